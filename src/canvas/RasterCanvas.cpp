@@ -1,0 +1,201 @@
+#include "canvas/RasterCanvas.h"
+
+#include <QFont>
+#include <QString>
+#include <algorithm>
+#include <cmath>
+
+#include "canvas/CanvasMapping.h"
+
+namespace moyan {
+
+namespace {
+
+using M = CanvasMapping;
+
+constexpr int kDotsPerMeter96 = 3780;  // 96 dpi, so text point sizes come out as on screen
+// Long batches are drawn in pieces to keep the pending buffer small.
+constexpr int kMaxPendingLines = 8192;
+
+// Snapped to whole pixels, as the old integer-pixel drawing did: a point then lands on the pixel
+// whose position it rounds to, whatever Qt's sub-pixel rule for aliased drawing is.
+QPointF toPixel(float x, float y) { return {std::round(M::toPixelX(x)), std::round(M::toPixelY(y))}; }
+
+// Far-away coordinates overflow the rasteriser's fixed-point arithmetic, so a line with an end
+// far outside the image is cut to a generous disc around it first. The cut is measured from the
+// line's point nearest the origin, which keeps it precise however far the ends lie.
+constexpr double kFar = 1.0e5;
+bool nearImage(const QPointF& p) { return std::fabs(p.x()) <= kFar && std::fabs(p.y()) <= kFar; }
+
+bool clipToFarBox(QPointF& a, QPointF& b) {
+    if (!std::isfinite(a.x()) || !std::isfinite(a.y()) || !std::isfinite(b.x()) || !std::isfinite(b.y()))
+        return false;
+    if (nearImage(a) && nearImage(b)) return true;
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    const double len = std::hypot(dx, dy);
+    if (!(len > 0.0) || !std::isfinite(len)) return false;
+    const double ux = dx / len, uy = dy / len;
+    const double ta = a.x() * ux + a.y() * uy;  // a = nearest + ta * u
+    const double nx = a.x() - ta * ux, ny = a.y() - ta * uy;
+    const double reach = 2.0 * kFar;
+    if (std::hypot(nx, ny) > reach) return false;
+    const double s0 = std::max(ta, -reach), s1 = std::min(ta + len, reach);
+    if (s0 > s1) return false;
+    a = QPointF(nx + s0 * ux, ny + s0 * uy);
+    b = QPointF(nx + s1 * ux, ny + s1 * uy);
+    return true;
+}
+
+Qt::PenStyle penStyleOf(std::int16_t drawStyle) {
+    switch (drawStyle) {
+        case kDash: return Qt::DashLine;
+        case kDot: return Qt::DotLine;
+        case kDashDot: return Qt::DashDotLine;
+        case kDashDotDot: return Qt::DashDotDotLine;
+        case kTransparent: return Qt::NoPen;
+        default: return Qt::SolidLine;
+    }
+}
+
+}  // namespace
+
+QColor toQColor(Color c) { return QColor(redOf(c), greenOf(c), blueOf(c)); }
+
+RasterCanvas::RasterCanvas() : image_(M::kWidthPx, M::kHeightPx, QImage::Format_RGB32) {
+    image_.setDotsPerMeterX(kDotsPerMeter96);
+    image_.setDotsPerMeterY(kDotsPerMeter96);
+    image_.fill(toQColor(backgroundColor()));
+    pendingLines_.reserve(kMaxPendingLines);
+}
+
+RasterCanvas::~RasterCanvas() {
+    if (painter_.isActive()) painter_.end();
+}
+
+const QImage& RasterCanvas::image() {
+    flush();
+    return image_;
+}
+
+QRect RasterCanvas::flush() {
+    drawPendingLines();
+    if (painter_.isActive()) painter_.end();
+    penSet_ = false;
+    dirtyNotified_ = false;
+    const QRect touched = dirty_.toAlignedRect().intersected(image_.rect());
+    dirty_ = QRectF();
+    return touched;
+}
+
+QPainter& RasterCanvas::painter() {
+    if (!painter_.isActive()) {
+        painter_.begin(&image_);
+        painter_.setRenderHint(QPainter::Antialiasing, false);
+        penSet_ = false;
+    }
+    return painter_;
+}
+
+QPen RasterCanvas::penFor(Color c) const {
+    QPen pen(toQColor(c));
+    pen.setWidth(drawWidth());
+    pen.setStyle(penStyleOf(drawStyle()));
+    pen.setCapStyle(drawWidth() > 1 ? Qt::RoundCap : Qt::SquareCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    return pen;
+}
+
+void RasterCanvas::usePen(const QPen& pen) {
+    if (penSet_ && pen == pen_) return;
+    drawPendingLines();
+    pen_ = pen;
+    penSet_ = true;
+    painter().setPen(pen_);
+}
+
+void RasterCanvas::drawPendingLines() {
+    if (pendingLines_.isEmpty()) return;
+    painter().drawLines(pendingLines_);
+    pendingLines_.clear();
+}
+
+void RasterCanvas::touch(const QRectF& r) {
+    const double margin = drawWidth() + 2.0;
+    const QRectF grown = r.normalized().adjusted(-margin, -margin, margin, margin);
+    dirty_ = dirty_.isNull() ? grown : dirty_.united(grown);
+    if (!dirtyNotified_) {
+        dirtyNotified_ = true;
+        if (onDirty_) onDirty_();
+    }
+}
+
+void RasterCanvas::doPlotPoint(float x, float y, Color c) {
+    // A point is always solid, whatever the line style.
+    QPen pen = penFor(c);
+    pen.setStyle(Qt::SolidLine);
+    usePen(pen);
+    drawPendingLines();
+    const QPointF p = toPixel(x, y);
+    if (!nearImage(p)) return;
+    painter().drawPoint(p);
+    touch(QRectF(p, p));
+}
+
+void RasterCanvas::doDrawLine(float x1, float y1, float x2, float y2, Color c) {
+    usePen(penFor(c));
+    QPointF a = toPixel(x1, y1);
+    QPointF b = toPixel(x2, y2);
+    if (pen_.style() == Qt::NoPen || !clipToFarBox(a, b)) return;
+    if (pendingLines_.size() >= kMaxPendingLines) drawPendingLines();
+    pendingLines_.append(QLineF(a, b));
+    touch(QRectF(a, b));
+}
+
+void RasterCanvas::doDrawCircle(float x, float y, float radius, Color c) {
+    usePen(penFor(c));
+    drawPendingLines();
+    const QPointF centre = toPixel(x, y);
+    double r = M::toPixelLength(std::fabs(static_cast<double>(radius)));
+    // "Inside solid" keeps a wide stroke within the circle's outline.
+    if (drawStyle() == kInsideSolid) r = std::max(0.0, r - (drawWidth() - 1) / 2.0);
+    // A circle this far out of scale cannot be rasterised; what little of it could cross the
+    // drawing area is not drawn.
+    if (!std::isfinite(r) || r > kFar || std::fabs(centre.x()) > kFar || std::fabs(centre.y()) > kFar) return;
+    painter().setBrush(Qt::NoBrush);
+    painter().drawEllipse(centre, r, r);
+    touch(QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r));
+}
+
+void RasterCanvas::doPrintText(float x, float y, std::string_view text) {
+    drawPendingLines();
+    const TextFont& tf = textFont();
+    QFont font(QString::fromStdString(tf.name));
+    font.setPointSizeF(tf.size > 0 ? tf.size : 10.5);
+    font.setBold(tf.bold);
+    font.setItalic(tf.italic);
+    font.setUnderline(tf.underline);
+    font.setStrikeOut(tf.strikethrough);
+    // Plain pixels in the text colour, so a saved picture holds exactly the colours drawn.
+    font.setStyleStrategy(QFont::NoAntialias);
+    QPainter& p = painter();
+    p.setFont(font);
+    p.setPen(toQColor(foreColor()));
+    penSet_ = false;
+    const QPointF topLeft = toPixel(x, y);
+    const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    QRectF bounds;
+    // Generous box: the text is one line from the top-left corner and is clipped by the image.
+    p.drawText(QRectF(topLeft, QSizeF(1e5, 1e4)), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, s,
+               &bounds);
+    touch(bounds);
+}
+
+void RasterCanvas::doClear(Color background) {
+    pendingLines_.clear();
+    if (painter_.isActive()) painter_.end();
+    penSet_ = false;
+    image_.fill(toQColor(background));
+    touch(QRectF(image_.rect()));
+}
+
+}  // namespace moyan

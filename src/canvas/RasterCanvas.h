@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QImage>
+#include <QLineF>
+#include <QPainter>
+#include <QPen>
+#include <QRectF>
+#include <QVector>
+#include <functional>
+
+#include "canvas/Canvas.h"
+
+namespace moyan {
+
+QColor toQColor(Color c);
+
+// The real drawing surface: a 973 x 629 image at 96 dpi. One painter stays open across the
+// drawing calls of a command and consecutive lines of one pen are batched; flush() ends the
+// painter, so call it (or image()) before reading pixels.
+class RasterCanvas : public Canvas {
+public:
+    RasterCanvas();
+    ~RasterCanvas() override;
+
+    // The kept picture, with everything drawn so far painted in.
+    const QImage& image();
+
+    // Paints what is pending and returns the pixel rectangle touched since the last flush.
+    QRect flush();
+
+    // Called once when the canvas goes from clean to having unflushed drawing, so a view can
+    // schedule a repaint instead of repainting per call.
+    void setDirtyCallback(std::function<void()> cb) { onDirty_ = std::move(cb); }
+
+protected:
+    void doPlotPoint(float x, float y, Color c) override;
+    void doDrawLine(float x1, float y1, float x2, float y2, Color c) override;
+    void doDrawCircle(float x, float y, float radius, Color c) override;
+    void doPrintText(float x, float y, std::string_view text) override;
+    void doClear(Color background) override;
+
+private:
+    QPen penFor(Color c) const;
+    QPainter& painter();
+    void usePen(const QPen& pen);
+    void drawPendingLines();
+    void touch(const QRectF& r);
+
+    QImage image_;
+    QPainter painter_;
+    QPen pen_;
+    bool penSet_ = false;
+    QVector<QLineF> pendingLines_;
+    QRectF dirty_;
+    bool dirtyNotified_ = false;
+    std::function<void()> onDirty_;
+};
+
+}  // namespace moyan

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "canvas/Canvas.h"
+#include "model/Color.h"
+
+namespace moyan {
+
+enum class MessageButtons { Ok, OkCancel, YesNo };
+enum class MessageAnswer { Ok, Cancel, Yes, No };
+
+// Everything a command asks of the user, and the few things it asks of the window. The Qt
+// program implements it with the platform's dialogs; tests script the answers.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+
+    // A modal box. An empty title shows the application title. Closing the box without a
+    // button answers Cancel (OK/Cancel) or No (Yes/No).
+    virtual MessageAnswer messageBox(std::string_view text, MessageButtons buttons = MessageButtons::Ok,
+                                     std::string_view title = {}) = 0;
+
+    // A modal single-line input box without a title of its own; nullopt when cancelled.
+    virtual std::optional<std::string> inputBox(std::string_view prompt) = 0;
+
+    // File dialogs, named after the main window's common dialogs ("CommonDialog2", ...), with a
+    // filter such as "(*.txt)|*.txt". nullopt when cancelled.
+    virtual std::optional<std::string> openFileName(std::string_view dialogName, std::string_view filter) = 0;
+    virtual std::optional<std::string> saveFileName(std::string_view dialogName, std::string_view filter) = 0;
+
+    // The shared colour dialog: returns the colour it holds when closed, confirmed or not.
+    virtual Color chooseColor() = 0;
+
+    // The text tool's modeless text dialog: open it (or bring it forward) and focus it.
+    virtual void showTextDialog() = 0;
+};
+
+}  // namespace moyan

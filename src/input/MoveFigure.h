@@ -1,0 +1,14 @@
+#pragma once
+
+#include "model/CommandContext.h"
+
+namespace moyan {
+
+// The mouse and the typed path erase the old outline in different orders.
+enum class EraseOrder { Mouse, Typed };
+
+// Moves the figure so the mean of its vertices lands on (x, y), erasing it at its old place
+// first when moveWithBasePoint is set.
+void moveFigureTo(CommandContext& ctx, float x, float y, EraseOrder order);
+
+}  // namespace moyan

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "model/CommandContext.h"
+
+namespace moyan {
+
+// Makes `tool` current with its reset step and enables the canvas. The window then puts the
+// caret into Text5. moveWithBasePoint is left alone: the move menu items and the move button's
+// question set it.
+void selectTool(CommandContext& ctx, ToolMode tool);
+
+// The move button's question, asked after the tool is chosen.
+void askMoveWithBasePoint(CommandContext& ctx);
+
+// Empties both lists, forgets the first window corner, clears and disables the canvas.
+void clearDrawing(CommandContext& ctx);
+
+// Draws the closing edge, marks the figure closed and disables the canvas.
+void closeFigure(CommandContext& ctx);
+
+}  // namespace moyan

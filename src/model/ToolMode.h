@@ -1,0 +1,9 @@
+#pragma once
+
+namespace moyan {
+
+enum class ToolMode { None, Line, Point, Circle, Text, Move, WindowCorners, Rectangle };
+
+enum class PointStyle { Dot, Cross, SmallCircle, CrossInCircle };
+
+}  // namespace moyan

@@ -1,0 +1,85 @@
+#include "ui/CanvasView.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPaintEvent>
+
+#include "canvas/CanvasMapping.h"
+
+namespace moyan {
+
+CanvasView::CanvasView(RasterCanvas& canvas, QWidget* parent) : QWidget(parent), canvas_(canvas) {
+    setObjectName("Picture1");
+    setFixedSize(CanvasMapping::kWidthPx + 2 * kBorder, CanvasMapping::kHeightPx + 2 * kBorder);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::ClickFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setCursor(Qt::CrossCursor);
+    canvas_.setDirtyCallback([this] {
+        QMetaObject::invokeMethod(this, &CanvasView::repaintTouched, Qt::QueuedConnection);
+    });
+}
+
+QPointF CanvasView::toMillimetres(QPointF p) {
+    return {CanvasMapping::toMmX(p.x() - kBorder), CanvasMapping::toMmY(p.y() - kBorder)};
+}
+
+void CanvasView::repaintTouched() {
+    const QRect touched = canvas_.flush();
+    if (!touched.isEmpty()) update(touched.translated(kBorder, kBorder));
+}
+
+void CanvasView::paintEvent(QPaintEvent* e) {
+    QPainter p(this);
+    const QImage& img = canvas_.image();
+    const QRect target = e->rect().intersected(QRect(QPoint(kBorder, kBorder), img.size()));
+    p.drawImage(target, img, target.translated(-kBorder, -kBorder));
+    // Sunken 3-D border: dark above and left, light below and right.
+    const int w = width(), h = height();
+    p.setPen(QColor(128, 128, 128));
+    p.drawLine(0, 0, w - 2, 0);
+    p.drawLine(0, 0, 0, h - 2);
+    p.setPen(QColor(0, 0, 0));
+    p.drawLine(1, 1, w - 3, 1);
+    p.drawLine(1, 1, 1, h - 3);
+    p.setPen(QColor(255, 255, 255));
+    p.drawLine(0, h - 1, w - 1, h - 1);
+    p.drawLine(w - 1, 0, w - 1, h - 1);
+    p.setPen(QColor(212, 208, 200));
+    p.drawLine(1, h - 2, w - 2, h - 2);
+    p.drawLine(w - 2, 1, w - 2, h - 2);
+}
+
+void CanvasView::mousePressEvent(QMouseEvent* e) {
+    if (!canvas_.enabled()) return;
+    setFocus(Qt::MouseFocusReason);
+    pressDelivered_ = true;
+    const QPointF mm = toMillimetres(e->position());
+    emit pressed(static_cast<float>(mm.x()), static_cast<float>(mm.y()));
+}
+
+void CanvasView::mouseReleaseEvent(QMouseEvent* e) {
+    const bool deliver = pressDelivered_ && canvas_.enabled();
+    pressDelivered_ = false;
+    if (!deliver) return;
+    const QPointF mm = toMillimetres(e->position());
+    emit released(static_cast<float>(mm.x()), static_cast<float>(mm.y()));
+}
+
+void CanvasView::mouseMoveEvent(QMouseEvent* e) {
+    if (!canvas_.enabled()) return;
+    const QPointF mm = toMillimetres(e->position());
+    emit moved(static_cast<float>(mm.x()), static_cast<float>(mm.y()));
+}
+
+void CanvasView::keyPressEvent(QKeyEvent* e) {
+    // Only keys that type a character count (letters, digits, Enter, Backspace, Esc, ...).
+    if (!canvas_.enabled() || e->text().isEmpty()) {
+        QWidget::keyPressEvent(e);
+        return;
+    }
+    emit keyTyped();
+}
+
+}  // namespace moyan

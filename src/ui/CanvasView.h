@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QWidget>
+
+#include "canvas/RasterCanvas.h"
+
+namespace moyan {
+
+// The picture box Picture1: shows a RasterCanvas inside a 2-pixel sunken border and reports
+// mouse and key input in millimetres while the canvas is enabled.
+class CanvasView : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kBorder = 2;
+
+    explicit CanvasView(RasterCanvas& canvas, QWidget* parent = nullptr);
+
+    // Millimetres of a widget position.
+    static QPointF toMillimetres(QPointF widgetPos);
+
+signals:
+    void pressed(float x, float y);
+    void released(float x, float y);
+    void moved(float x, float y);
+    void keyTyped();
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void repaintTouched();
+
+    RasterCanvas& canvas_;
+    // The press that started the current gesture was delivered; disabling the canvas during the
+    // gesture swallows its release.
+    bool pressDelivered_ = false;
+};
+
+}  // namespace moyan

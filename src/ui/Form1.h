@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QMainWindow>
+#include <functional>
+#include <memory>
+
+#include "canvas/RasterCanvas.h"
+#include "model/CommandContext.h"
+
+class QLineEdit;
+
+namespace moyan {
+
+class CanvasView;
+
+// The main window. It lays out the controls, owns the drawing state, the canvas and the
+// dialogs, and maps every button and menu item to a command; the commands themselves live in
+// the subsystem folders and in ui/commands.
+class Form1 : public QMainWindow {
+    Q_OBJECT
+public:
+    // `dialogs` replaces the real Qt dialogs (tests script their answers); `settings` is the
+    // program-wide settings record, or the window's own when none is given.
+    explicit Form1(std::unique_ptr<Dialogs> dialogs = nullptr, ProgramSettings* settings = nullptr,
+                   QWidget* parent = nullptr);
+    ~Form1() override;
+
+    CommandContext context() { return {state_, canvas_, *dialogs_, *settings_}; }
+    DrawingState& state() { return state_; }
+    RasterCanvas& canvas() { return canvas_; }
+    Dialogs& dialogs() { return *dialogs_; }
+    ProgramSettings& settings() { return *settings_; }
+    CanvasView& canvasView() { return *canvasView_; }
+    QLineEdit& textBox(const char* name);
+
+    // Runs `command` when the button or menu item of that object name is clicked or chosen.
+    void bind(const char* objectName, std::function<void()> command);
+
+    // Where the text tool's modeless text dialog comes from (the real program's dialog).
+    void setTextDialogOpener(std::function<void()> opener);
+
+    void applyFocus(FocusRequest request);
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void buildControls(QWidget* client);
+    void buildMenus();
+    void load();
+
+    DrawingState state_;
+    RasterCanvas canvas_;
+    std::unique_ptr<Dialogs> dialogs_;
+    std::unique_ptr<ProgramSettings> ownSettings_;
+    ProgramSettings* settings_;
+    CanvasView* canvasView_ = nullptr;
+    std::function<void()> textDialogOpener_;
+    bool centred_ = false;
+};
+
+}  // namespace moyan

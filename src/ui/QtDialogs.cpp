@@ -1,0 +1,89 @@
+#include "ui/QtDialogs.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+#include "canvas/RasterCanvas.h"
+#include "model/ModelTexts.h"
+#include "ui/QtText.h"
+
+namespace moyan {
+
+namespace {
+
+// "(*.txt)|*.txt": what is shown, then the pattern; Qt reads the pattern from the parentheses.
+QString qtFilter(std::string_view filter) {
+    const QString f = toQString(filter);
+    const auto bar = f.indexOf('|');
+    if (bar < 0) return f;
+    return f.left(bar) + " (" + f.mid(bar + 1) + ")";
+}
+
+std::optional<std::string> runFileDialog(QWidget* parent, std::string_view name, std::string_view filter,
+                                         QFileDialog::AcceptMode mode) {
+    QFileDialog dialog(parent);
+    dialog.setObjectName(toQString(name));
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setNameFilter(qtFilter(filter));
+    // The chosen path is used exactly as typed: no extension is added.
+    dialog.setDefaultSuffix(QString());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().first().toStdString();
+}
+
+}  // namespace
+
+MessageAnswer QtDialogs::messageBox(std::string_view text, MessageButtons buttons, std::string_view title) {
+    QMessageBox box(parent_);
+    box.setWindowTitle(title.empty() ? QString::fromUtf8(texts::kAppTitle) : toQString(title));
+    box.setText(fromWindowsLines(text));
+    switch (buttons) {
+        case MessageButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+        case MessageButtons::OkCancel:
+            box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+            box.setEscapeButton(QMessageBox::Cancel);
+            break;
+        case MessageButtons::YesNo:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            box.setEscapeButton(QMessageBox::No);
+            break;
+    }
+    switch (box.exec()) {
+        case QMessageBox::Ok: return MessageAnswer::Ok;
+        case QMessageBox::Yes: return MessageAnswer::Yes;
+        case QMessageBox::No: return MessageAnswer::No;
+        default: return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Cancel;
+    }
+}
+
+std::optional<std::string> QtDialogs::inputBox(std::string_view prompt) {
+    QInputDialog dialog(parent_);
+    dialog.setWindowTitle(QString::fromUtf8(texts::kAppTitle));
+    dialog.setLabelText(fromWindowsLines(prompt));
+    dialog.setInputMode(QInputDialog::TextInput);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.textValue().toStdString();
+}
+
+std::optional<std::string> QtDialogs::openFileName(std::string_view dialogName, std::string_view filter) {
+    return runFileDialog(parent_, dialogName, filter, QFileDialog::AcceptOpen);
+}
+
+std::optional<std::string> QtDialogs::saveFileName(std::string_view dialogName, std::string_view filter) {
+    return runFileDialog(parent_, dialogName, filter, QFileDialog::AcceptSave);
+}
+
+Color QtDialogs::chooseColor() {
+    QColorDialog dialog(toQColor(heldColor_), parent_);
+    dialog.setObjectName("CommonDialog4");
+    if (dialog.exec() == QDialog::Accepted) {
+        const QColor c = dialog.selectedColor();
+        heldColor_ = rgb(c.red(), c.green(), c.blue());
+    }
+    return heldColor_;
+}
+
+}  // namespace moyan

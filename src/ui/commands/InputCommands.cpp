@@ -1,0 +1,92 @@
+#include <QLineEdit>
+
+#include "input/MouseInput.h"
+#include "input/Tools.h"
+#include "input/TypedInput.h"
+#include "ui/CanvasView.h"
+#include "ui/Form1.h"
+#include "ui/QtText.h"
+#include "ui/commands/Commands.h"
+
+namespace moyan {
+
+namespace {
+
+void chooseTool(Form1& w, ToolMode tool) {
+    auto ctx = w.context();
+    selectTool(ctx, tool);
+    w.applyFocus(FocusRequest::Text5);
+}
+
+void commitTyped(Form1& w) {
+    QLineEdit& xBox = w.textBox("Text5");
+    QLineEdit& yBox = w.textBox("Text6");
+    auto ctx = w.context();
+    if (commitTypedPoint(ctx, xBox.text().toStdString(), yBox.text().toStdString())) {
+        xBox.clear();
+        yBox.clear();
+    }
+    w.applyFocus(FocusRequest::Text5);
+}
+
+}  // namespace
+
+void bindInputCommands(Form1& w) {
+    const struct {
+        const char* button;
+        const char* menuItem;
+        ToolMode tool;
+    } tools[] = {
+        {"pointinput", "dian", ToolMode::Point},     {"cut", "zhixian", ToolMode::Line},
+        {"cmdyuan", "yuan", ToolMode::Circle},       {"cmdjx", "jjxx", ToolMode::Rectangle},
+        {"weizhi", "dxwz", ToolMode::Text},
+    };
+    for (const auto& t : tools) {
+        const ToolMode tool = t.tool;
+        w.bind(t.button, [&w, tool] { chooseTool(w, tool); });
+        w.bind(t.menuItem, [&w, tool] { chooseTool(w, tool); });
+    }
+    w.bind("yidong", [&w] {
+        chooseTool(w, ToolMode::Move);
+        auto ctx = w.context();
+        askMoveWithBasePoint(ctx);
+    });
+    for (const bool withBase : {true, false}) {
+        w.bind(withBase ? "daijiyid" : "bdaijiud", [&w, withBase] {
+            w.state().moveWithBasePoint = withBase;
+            chooseTool(w, ToolMode::Move);
+        });
+    }
+    w.bind("clean", [&w] {
+        auto ctx = w.context();
+        clearDrawing(ctx);
+    });
+    for (const char* name : {"close", "dbxbh"}) {
+        w.bind(name, [&w] {
+            auto ctx = w.context();
+            closeFigure(ctx);
+        });
+    }
+
+    w.bind("input", [&w] { commitTyped(w); });
+    QObject::connect(&w.textBox("Text5"), &QLineEdit::returnPressed, &w,
+                     [&w] { w.textBox("Text6").setFocus(Qt::OtherFocusReason); });
+    QObject::connect(&w.textBox("Text6"), &QLineEdit::returnPressed, &w, [&w] { commitTyped(w); });
+
+    CanvasView& view = w.canvasView();
+    QObject::connect(&view, &CanvasView::pressed, &w, [&w](float x, float y) {
+        auto ctx = w.context();
+        canvasPress(ctx, x, y);
+    });
+    QObject::connect(&view, &CanvasView::released, &w, [&w](float x, float y) {
+        auto ctx = w.context();
+        canvasRelease(ctx, x, y);
+    });
+    QObject::connect(&view, &CanvasView::moved, &w, [&w](float x, float y) {
+        w.textBox("Text1").setText(toQString(pointerReadout(x)));
+        w.textBox("Text2").setText(toQString(pointerReadout(y)));
+    });
+    QObject::connect(&view, &CanvasView::keyTyped, &w, [&w] { canvasKeyReset(w.state()); });
+}
+
+}  // namespace moyan
