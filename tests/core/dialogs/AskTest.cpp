@@ -1,0 +1,33 @@
+#include "dialogs/Ask.h"
+
+#include "model/ModelTexts.h"
+#include "support/ScriptedDialogs.h"
+
+#include <gtest/gtest.h>
+
+namespace moyan {
+namespace {
+
+using testing::ScriptedDialogs;
+
+TEST(AskNumber, ReasksUntilANumberAndCancelEnds) {
+    ScriptedDialogs d;
+    d.inputs = {std::string(""), std::string("abc"), std::string(" 2.5 ")};
+    EXPECT_EQ(askNumber(d, "请输入X变化倍数"), 2.5);
+    EXPECT_EQ(d.prompts(), std::vector<std::string>(3, "请输入X变化倍数"));
+    EXPECT_EQ(d.messages(), std::vector<std::string>(2, texts::kNotANumber));
+
+    ScriptedDialogs c;
+    c.inputs = {std::string("x"), std::nullopt};
+    EXPECT_EQ(askNumber(c, "p"), std::nullopt);
+}
+
+TEST(AskInt16, RoundsHalvesToEvenAndReasksOutOfRange) {
+    ScriptedDialogs d;
+    d.inputs = {std::string("40000"), std::string("2.5")};
+    EXPECT_EQ(askInt16(d, "p"), 2);
+    EXPECT_EQ(d.messages(), std::vector<std::string>{texts::kWholeNumberOutOfRange});
+}
+
+}  // namespace
+}  // namespace moyan
