@@ -82,9 +82,11 @@ QRect RasterCanvas::flush() {
     if (painter_.isActive()) painter_.end();
     penSet_ = false;
     dirtyNotified_ = false;
-    const QRect touched = dirty_.toAlignedRect().intersected(image_.rect());
-    dirty_ = QRectF();
-    return touched;
+    if (!dirty_) return {};
+    dirty_ = false;
+    const double margin = drawWidth() + 2.0;
+    const QRectF touched(QPointF(minX_ - margin, minY_ - margin), QPointF(maxX_ + margin, maxY_ + margin));
+    return touched.toAlignedRect().intersected(image_.rect());
 }
 
 QPainter& RasterCanvas::painter() {
@@ -96,21 +98,19 @@ QPainter& RasterCanvas::painter() {
     return painter_;
 }
 
-QPen RasterCanvas::penFor(Color c) const {
-    QPen pen(toQColor(c));
-    pen.setWidth(drawWidth());
-    pen.setStyle(penStyleOf(drawStyle()));
-    pen.setCapStyle(drawWidth() > 1 ? Qt::RoundCap : Qt::SquareCap);
-    pen.setJoinStyle(Qt::RoundJoin);
-    return pen;
-}
-
-void RasterCanvas::usePen(const QPen& pen) {
-    if (penSet_ && pen == pen_) return;
+void RasterCanvas::usePen(Color c, bool solid) {
+    const PenKey key{c, drawWidth(), solid ? std::int16_t{kSolid} : drawStyle()};
+    // Comparing the few values that make the pen is far cheaper than building a QPen per line.
+    if (penSet_ && key == penKey_ && painter_.isActive()) return;
     drawPendingLines();
-    pen_ = pen;
+    penKey_ = key;
     penSet_ = true;
-    painter().setPen(pen_);
+    QPen pen(toQColor(c));
+    pen.setWidth(key.width);
+    pen.setStyle(penStyleOf(key.style));
+    pen.setCapStyle(key.width > 1 ? Qt::RoundCap : Qt::SquareCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    painter().setPen(pen);
 }
 
 void RasterCanvas::drawPendingLines() {
@@ -119,10 +119,16 @@ void RasterCanvas::drawPendingLines() {
     pendingLines_.clear();
 }
 
-void RasterCanvas::touch(const QRectF& r) {
-    const double margin = drawWidth() + 2.0;
-    const QRectF grown = r.normalized().adjusted(-margin, -margin, margin, margin);
-    dirty_ = dirty_.isNull() ? grown : dirty_.united(grown);
+void RasterCanvas::touch(double x1, double y1, double x2, double y2) {
+    if (!dirty_) {
+        dirty_ = true;
+        minX_ = maxX_ = x1;
+        minY_ = maxY_ = y1;
+    }
+    minX_ = std::min({minX_, x1, x2});
+    maxX_ = std::max({maxX_, x1, x2});
+    minY_ = std::min({minY_, y1, y2});
+    maxY_ = std::max({maxY_, y1, y2});
     if (!dirtyNotified_) {
         dirtyNotified_ = true;
         if (onDirty_) onDirty_();
@@ -130,29 +136,28 @@ void RasterCanvas::touch(const QRectF& r) {
 }
 
 void RasterCanvas::doPlotPoint(float x, float y, Color c) {
-    // A point is always solid, whatever the line style.
-    QPen pen = penFor(c);
-    pen.setStyle(Qt::SolidLine);
-    usePen(pen);
-    drawPendingLines();
     const QPointF p = toPixel(x, y);
     if (!nearImage(p)) return;
+    // A point is always solid, whatever the line style.
+    usePen(c, true);
+    drawPendingLines();
     painter().drawPoint(p);
-    touch(QRectF(p, p));
+    touch(p.x(), p.y(), p.x(), p.y());
 }
 
 void RasterCanvas::doDrawLine(float x1, float y1, float x2, float y2, Color c) {
-    usePen(penFor(c));
+    if (drawStyle() == kTransparent) return;
     QPointF a = toPixel(x1, y1);
     QPointF b = toPixel(x2, y2);
-    if (pen_.style() == Qt::NoPen || !clipToFarBox(a, b)) return;
+    if (!clipToFarBox(a, b)) return;
+    usePen(c, false);
     if (pendingLines_.size() >= kMaxPendingLines) drawPendingLines();
     pendingLines_.append(QLineF(a, b));
-    touch(QRectF(a, b));
+    touch(a.x(), a.y(), b.x(), b.y());
 }
 
 void RasterCanvas::doDrawCircle(float x, float y, float radius, Color c) {
-    usePen(penFor(c));
+    usePen(c, false);
     drawPendingLines();
     const QPointF centre = toPixel(x, y);
     double r = M::toPixelLength(std::fabs(static_cast<double>(radius)));
@@ -163,7 +168,7 @@ void RasterCanvas::doDrawCircle(float x, float y, float radius, Color c) {
     if (!std::isfinite(r) || r > kFar || std::fabs(centre.x()) > kFar || std::fabs(centre.y()) > kFar) return;
     painter().setBrush(Qt::NoBrush);
     painter().drawEllipse(centre, r, r);
-    touch(QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r));
+    touch(centre.x() - r, centre.y() - r, centre.x() + r, centre.y() + r);
 }
 
 void RasterCanvas::doPrintText(float x, float y, std::string_view text) {
@@ -187,7 +192,7 @@ void RasterCanvas::doPrintText(float x, float y, std::string_view text) {
     // Generous box: the text is one line from the top-left corner and is clipped by the image.
     p.drawText(QRectF(topLeft, QSizeF(1e5, 1e4)), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, s,
                &bounds);
-    touch(bounds);
+    touch(bounds.left(), bounds.top(), bounds.right(), bounds.bottom());
 }
 
 void RasterCanvas::doClear(Color background) {
@@ -195,7 +200,7 @@ void RasterCanvas::doClear(Color background) {
     if (painter_.isActive()) painter_.end();
     penSet_ = false;
     image_.fill(toQColor(background));
-    touch(QRectF(image_.rect()));
+    touch(0, 0, image_.width(), image_.height());
 }
 
 }  // namespace moyan

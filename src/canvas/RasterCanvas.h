@@ -3,8 +3,6 @@
 #include <QImage>
 #include <QLineF>
 #include <QPainter>
-#include <QPen>
-#include <QRectF>
 #include <QVector>
 #include <functional>
 
@@ -40,18 +38,27 @@ protected:
     void doClear(Color background) override;
 
 private:
-    QPen penFor(Color c) const;
+    struct PenKey {
+        Color color;
+        std::int16_t width;
+        std::int16_t style;
+        bool operator==(const PenKey&) const = default;
+    };
+
     QPainter& painter();
-    void usePen(const QPen& pen);
+    // Sets the painter's pen for colour c and the current width and style (or solid), first
+    // drawing the lines batched under the previous pen.
+    void usePen(Color c, bool solid);
     void drawPendingLines();
-    void touch(const QRectF& r);
+    void touch(double x1, double y1, double x2, double y2);
 
     QImage image_;
     QPainter painter_;
-    QPen pen_;
+    PenKey penKey_{};
     bool penSet_ = false;
     QVector<QLineF> pendingLines_;
-    QRectF dirty_;
+    bool dirty_ = false;
+    double minX_ = 0, minY_ = 0, maxX_ = 0, maxY_ = 0;
     bool dirtyNotified_ = false;
     std::function<void()> onDirty_;
 };

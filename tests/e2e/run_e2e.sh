@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Starts the real program on a virtual X display, chooses the line tool and draws on the canvas
+# with real X input events, then checks the lines on a screenshot of the screen.
+set -euo pipefail
+program=$1
+work=$2
+here=$(cd "$(dirname "$0")" && pwd)
+mkdir -p "$work"
+rm -f "$work"/*.png "$work"/*.ppm
+
+for tool in Xvfb xdotool import convert python3; do
+    command -v "$tool" >/dev/null || { echo "e2e needs $tool"; exit 1; }
+done
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+app=""
+cleanup() {
+    [ -n "$app" ] && kill "$app" 2>/dev/null || true
+    kill "$xvfb" 2>/dev/null || true
+}
+trap cleanup EXIT
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$work/display")"
+
+"$program" >"$work/program.log" 2>&1 &
+app=$!
+xdotool search --sync --onlyvisible --name "墨砚画板" >/dev/null
+sleep 1
+
+shot() { import -window root "$work/$1.png" && convert "$work/$1.png" "$work/$1.ppm"; }
+shot before
+read -r cx cy <<<"$(python3 "$here/screen.py" find-canvas "$work/before.ppm")"
+echo "drawing area at $cx,$cy"
+
+click_at() { xdotool mousemove "$1" "$2" click 1; sleep 0.2; }
+# The line tool button "直线 " sits at (0, 104) px of the client area, 41 x 41; the drawing area
+# starts at (42, 50) px.
+click_at $((cx - 42 + 20)) $((cy - 50 + 124))
+# (0, 0), (20, 0) and (20, 20) mm
+mm() { python3 "$here/screen.py" mm-to-screen "$cx" "$cy" "$1" "$2"; }
+for p in "0 0" "20 0" "20 20"; do
+    # shellcheck disable=SC2086
+    click_at $(mm $p)
+done
+sleep 0.5
+shot after
+python3 "$here/screen.py" check-lines "$work/after.ppm" "$cx" "$cy"
+cp "$work/after.png" "$work/screenshot.png"
+echo "e2e passed"
