@@ -1,0 +1,9 @@
+#pragma once
+
+namespace moyan::texts {
+
+inline constexpr const char* kEnterBasePointsFirst = "请在图中先输入基点";
+inline constexpr const char* kEnterPointsFirst = "请先输入点";
+inline constexpr const char* kFeatureInDevelopment = "对不起，该功能正在开发";
+
+}  // namespace moyan::texts

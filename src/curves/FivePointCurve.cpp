@@ -1,0 +1,130 @@
+#include "curves/FivePointCurve.h"
+
+#include <cmath>
+#include <utility>
+
+#include "curves/CurveTexts.h"
+#include "model/Numbers.h"
+
+namespace moyan {
+
+namespace {
+
+// The interval slope in single precision: infinite or NaN where the two points share an X or the
+// interval is too steep for single precision.
+float slopeBetween(float xa, float ya, float xb, float yb) {
+    return static_cast<float>((static_cast<double>(yb) - ya) / (static_cast<double>(xb) - xa));
+}
+
+// One interval's cubic in powers of u = x - xa.
+struct IntervalCubic {
+    double p0, p1, p2, p3;
+
+    double at(double u) const { return p3 * u * u * u + (p2 * u * u + (p1 * u + p0)); }
+    // Whether every value over an interval of width |h| fits single precision. Fails only for
+    // points near the end of the float range, where a tangent or coefficient overflows.
+    bool staysFinite(double h) const {
+        const double w = std::fabs(h);
+        return fitsFloat(std::fabs(p0) + std::fabs(p1) * w + std::fabs(p2) * w * w +
+                         std::fabs(p3) * w * w * w);
+    }
+};
+
+// A chain of kFivePointPieces pieces from (xa, ya); pointAt(j) gives the end of piece j.
+template <class PointAt>
+void drawPieces(Canvas& canvas, float xa, float ya, Color color, PointAt pointAt) {
+    float cx = xa, cy = ya;
+    for (int j = 1; j <= kFivePointPieces; ++j) {
+        const auto [x, y] = pointAt(j);
+        canvas.drawLine(cx, cy, x, y, color);
+        cx = x;
+        cy = y;
+    }
+}
+
+void drawStraightInterval(Canvas& canvas, float xa, float ya, float xb, float yb, Color color) {
+    const double dx = static_cast<double>(xb) - xa, dy = static_cast<double>(yb) - ya;
+    drawPieces(canvas, xa, ya, color, [&](int j) {
+        const double f = static_cast<double>(j) / kFivePointPieces;
+        return std::pair{static_cast<float>(xa + dx * f), static_cast<float>(ya + dy * f)};
+    });
+}
+
+// The Hermite cubic from (xa, ya) with slope ta to (xb, yb) with slope tb.
+void drawCubicInterval(Canvas& canvas, float xa, float ya, float xb, float yb, float ta, float tb,
+                       Color color) {
+    const double h = static_cast<double>(xb) - xa, d = static_cast<double>(yb) - ya;
+    const IntervalCubic cubic{ya, ta, (3.0 * d / h - 2.0 * ta - tb) / h,
+                              (ta + tb - 2.0 * d / h) / (h * h)};
+    if (!cubic.staysFinite(h)) return drawStraightInterval(canvas, xa, ya, xb, yb, color);
+    const double step = static_cast<float>(h / kFivePointPieces);
+    drawPieces(canvas, xa, ya, color, [&](int j) {
+        const float x = static_cast<float>(j * step + xa);
+        return std::pair{x, static_cast<float>(cubic.at(static_cast<double>(x) - xa))};
+    });
+}
+
+// Points first..last of the control list, all neighbours with a slope, as one curve.
+void drawRun(CommandContext& ctx, int first, int last) {
+    const DrawingState& s = ctx.state;
+    const std::size_t count = last - first + 1;
+    if (count < 2) return;
+    const std::span<const float> x(&s.controlX[first], count), y(&s.controlY[first], count);
+    const std::vector<float> t = fivePointTangents(x, y);
+    for (std::size_t k = 0; k + 1 < count; ++k)
+        drawCubicInterval(ctx.canvas, x[k], y[k], x[k + 1], y[k + 1], t[k], t[k + 1], s.drawColor);
+}
+
+}  // namespace
+
+std::vector<float> fivePointTangents(std::span<const float> x, std::span<const float> y) {
+    const int n = static_cast<int>(x.size());
+    if (n < 1) return {};
+    // m(k) is the slope of the interval from point k to point k + 1 (points counted from 1), for
+    // k = -1..n+1, held at slopes[k + 2]. The four outside the points are extrapolated in this
+    // order, each from the values held at that moment; one not yet computed counts as 0, which
+    // gives two points the tangents 1.5 and 0.5 times their chord's slope.
+    std::vector<float> slopes(n + 4, 0.0f);
+    const auto m = [&slopes](int k) -> float& { return slopes[k + 2]; };
+    for (int k = 1; k < n; ++k) m(k) = slopeBetween(x[k - 1], y[k - 1], x[k], y[k]);
+    const auto extrapolate = [](float near, float far) {
+        return static_cast<float>(2.0 * near - far);
+    };
+    m(0) = extrapolate(m(1), m(2));
+    m(-1) = extrapolate(m(0), m(1));
+    m(n) = extrapolate(m(n - 1), m(n - 2));
+    m(n + 1) = extrapolate(m(n), m(n - 1));
+
+    std::vector<float> t(n);
+    for (int k = 1; k <= n; ++k) {
+        const double left = m(k - 1), right = m(k);
+        const double a = std::fabs(static_cast<double>(m(k + 1)) - right);
+        const double b = std::fabs(left - m(k - 2));
+        // Slopes steady on both sides leave the weights undefined; the mean is the usual choice.
+        t[k - 1] = static_cast<float>(a + b == 0.0 ? (left + right) / 2.0
+                                                   : (a * left + b * right) / (a + b));
+    }
+    return t;
+}
+
+void drawFivePointCurve(CommandContext& ctx) {
+    const DrawingState& s = ctx.state;
+    const int n = s.controlCount;
+    if (n < 1) ctx.dialogs.messageBox(texts::kEnterPointsFirst);
+    // Two neighbours one above the other cannot both lie on a curve y = f(x): they are joined by
+    // a straight line, and the points before and after are each smoothed as a curve of their own.
+    int first = 1;
+    for (int k = 1; k < n; ++k) {
+        if (std::isfinite(
+                slopeBetween(s.controlX[k], s.controlY[k], s.controlX[k + 1], s.controlY[k + 1])))
+            continue;
+        drawRun(ctx, first, k);
+        drawStraightInterval(ctx.canvas, s.controlX[k], s.controlY[k], s.controlX[k + 1],
+                             s.controlY[k + 1], s.drawColor);
+        first = k + 1;
+    }
+    drawRun(ctx, first, n);
+    ctx.canvas.setEnabled(false);
+}
+
+}  // namespace moyan

@@ -1,0 +1,9 @@
+#include "curves/SplineCurve.h"
+
+#include "curves/CurveTexts.h"
+
+namespace moyan {
+
+void splineCurve(CommandContext& ctx) { ctx.dialogs.messageBox(texts::kFeatureInDevelopment); }
+
+}  // namespace moyan

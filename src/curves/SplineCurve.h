@@ -1,0 +1,10 @@
+#pragma once
+
+#include "model/CommandContext.h"
+
+namespace moyan {
+
+// The spline-curve button and menu item: the command is not built yet, and it says so.
+void splineCurve(CommandContext& ctx);
+
+}  // namespace moyan
