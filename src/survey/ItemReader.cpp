@@ -1,0 +1,154 @@
+#include "survey/ItemReader.h"
+
+#include <cmath>
+
+#include "model/Numbers.h"
+#include "survey/SurveyTexts.h"
+
+namespace moyan {
+
+namespace {
+
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
+bool isSeparator(char c) { return c == ',' || c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// Walks a data file item by item, keeping count of items and lines for messages.
+class ItemCursor {
+  public:
+    explicit ItemCursor(std::string_view text) : text_(text) {
+        if (text_.starts_with(kUtf8Bom)) pos_ = kUtf8Bom.size();
+    }
+
+    // The next item's text; nullopt when the file has ended or two commas enclose nothing.
+    std::optional<std::string_view> next() {
+        if (item_ > 0) {
+            skipBlanks();
+            if (pos_ < text_.size() && text_[pos_] == ',') ++pos_;  // one comma ends the last item
+        }
+        ++item_;
+        skipBlanks();
+        if (atEnd()) return std::nullopt;
+        itemLine_ = line_;
+        if (text_[pos_] == ',') return std::nullopt;
+        const std::size_t start = pos_;
+        while (pos_ < text_.size() && !isSeparator(text_[pos_])) ++pos_;
+        return text_.substr(start, pos_ - start);
+    }
+
+    bool atEnd() const { return pos_ == text_.size(); }
+    int item() const { return item_; }
+    int itemLine() const { return itemLine_; }
+
+  private:
+    // Skips blanks and line breaks, counting CR LF, LF and a lone CR as one line break each.
+    void skipBlanks() {
+        for (; pos_ < text_.size(); ++pos_) {
+            const char c = text_[pos_];
+            const bool lineBreak =
+                c == '\n' || (c == '\r' && (pos_ + 1 == text_.size() || text_[pos_ + 1] != '\n'));
+            if (lineBreak)
+                ++line_;
+            else if (c != ' ' && c != '\t' && c != '\r')
+                return;
+        }
+    }
+
+    std::string_view text_;
+    std::size_t pos_ = 0;
+    int item_ = 0;
+    int line_ = 1;
+    int itemLine_ = 1;
+};
+
+// An item as a message may quote it: at most 20 characters, anything but printable ASCII as '?'
+// (the file's encoding is unknown, and a message must stay valid text).
+std::string printable(std::string_view item) {
+    constexpr std::size_t kMost = 20;
+    std::string out;
+    for (std::size_t i = 0; i < item.size() && i < kMost; ++i)
+        out += (item[i] >= 0x20 && item[i] < 0x7F) ? item[i] : '?';
+    if (item.size() > kMost) out += "…";
+    return out;
+}
+
+struct NumberItem {
+    double value = 0.0;
+    std::string_view text;
+};
+
+std::optional<NumberItem> readNumber(ItemCursor& cursor, std::optional<ItemProblem>& problem) {
+    using Kind = ItemProblem::Kind;
+    const auto item = cursor.next();
+    if (!item) {
+        problem = ItemProblem{
+            cursor.atEnd() ? Kind::Ended : Kind::Empty, cursor.item(), cursor.itemLine(), {}};
+        return std::nullopt;
+    }
+    const auto value = parseAnswerNumber(*item);
+    if (!value || !fitsFloat(*value)) {
+        // parseAnswerNumber refuses a number beyond double range as it refuses junk; tell them
+        // apart.
+        const bool tooLarge = value || std::isinf(readLeadingNumber(*item));
+        problem = ItemProblem{tooLarge ? Kind::OutOfRange : Kind::NotANumber, cursor.item(),
+                              cursor.itemLine(), printable(*item)};
+        return std::nullopt;
+    }
+    return NumberItem{*value, *item};
+}
+
+}  // namespace
+
+DataRecords readDataRecords(std::string_view text, int fields, int maxCount) {
+    ItemCursor cursor(text);
+    DataRecords out;
+    const auto count = readNumber(cursor, out.problem);
+    if (!count) return out;
+    const auto n = toInt16(count->value);
+    if (!n || *n < 1 || *n > maxCount) {
+        out.problem =
+            ItemProblem{ItemProblem::Kind::BadCount, 1, cursor.itemLine(), printable(count->text)};
+        return out;
+    }
+    out.values.reserve(static_cast<std::size_t>(*n) * fields);
+    for (int i = 0; i < *n * fields; ++i) {
+        const auto number = readNumber(cursor, out.problem);
+        if (!number) {
+            out.values.clear();
+            return out;
+        }
+        out.values.push_back(static_cast<float>(number->value));
+    }
+    out.count = *n;
+    return out;
+}
+
+std::string describeItemProblem(const ItemProblem& p, int maxCount) {
+    using Kind = ItemProblem::Kind;
+    using namespace texts;
+    const std::string item = std::to_string(p.item);
+    const std::string line = std::to_string(p.line);
+    if (p.kind == Kind::Ended) {
+        if (p.item == 1) return kFileEmpty;
+        return std::string(kFileEndsAfterLine) + line + kFileEndsMissingItem + item +
+               kFileEndsItemSuffix;
+    }
+    const std::string where =
+        std::string(kItemWherePrefix) + item + kItemWhereLine + line + kItemWhereSuffix;
+    const std::string quoted = where + "“" + p.text + "”";
+    switch (p.kind) {
+        case Kind::Empty:
+            return where + kItemEmpty;
+        case Kind::NotANumber:
+            return quoted + kItemNotANumber;
+        case Kind::OutOfRange:
+            return quoted + kItemOutOfRange;
+        case Kind::BadCount:
+            return quoted + kItemBadCountPrefix + std::to_string(maxCount) + kItemBadCountSuffix;
+        case Kind::Ended:
+            break;
+    }
+    return where;
+}
+
+}  // namespace moyan

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "survey/Interpolation.h"
+
+namespace moyan {
+
+// The bytes of the node elevation file: GBK text with CR LF line ends. A quoted heading and the
+// column line, one line x,y,z per point in input order, a second heading and column line, then
+// one line X,Y,elevation per node, columns outer and rows inner. Numbers as formatNumber writes
+// them.
+std::string nodeElevationFileBytes(std::span<const SurveyPoint> points,
+                                   const NodeElevations& elevations);
+
+}  // namespace moyan
