@@ -9,4 +9,14 @@ namespace moyan {
 // edge is drawn whether or not the figure is marked closed. Nothing for an empty list.
 void drawFigureOutline(CommandContext& ctx, Color color);
 
+// Scales the figure in place about the mean of its vertices, kx along X and ky along Y. The mean
+// is summed vertex by vertex in single precision. Draws nothing.
+// False, with the figure left as it was, when a new coordinate would not fit in single precision.
+[[nodiscard]] bool scaleFigure(DrawingState& state, float kx, float ky);
+
+// Rotates the figure in place by `degrees` (counter-clockwise when positive) about (cx, cy), with
+// pi taken as 3.14159. Works for any vertex count. Draws nothing.
+// False, with the figure left as it was, when a new coordinate would not fit in single precision.
+[[nodiscard]] bool rotateFigure(DrawingState& state, double degrees, float cx, float cy);
+
 }  // namespace moyan

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "model/CommandContext.h"
+
+namespace moyan {
+
+// 环型阵列: asks for a step angle, a centre and whether the copies go once about the full circle
+// (else a count), then turns the figure by the step angle that many times about the centre,
+// drawing each copy. The figure list ends holding the last copy; nothing is erased.
+void circularArray(CommandContext& ctx);
+
+// 比例阵列: asks for a factor and a count, then scales the figure about its vertex mean that many
+// times, drawing each copy. True when the command ran to its end (also with a count of zero or
+// less), false when a box was cancelled or the copies would overflow; the button 比例阵列 then
+// disables the canvas.
+bool scaleArray(CommandContext& ctx);
+
+}  // namespace moyan
