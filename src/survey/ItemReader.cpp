@@ -23,14 +23,23 @@ class ItemCursor {
     // The next item's text; nullopt when the file has ended or two commas enclose nothing.
     std::optional<std::string_view> next() {
         if (item_ > 0) {
-            skipBlanks();
-            if (pos_ < text_.size() && text_[pos_] == ',') ++pos_;  // one comma ends the last item
+            // One comma on the item's own line ends it.
+            while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\t')) ++pos_;
+            if (pos_ < text_.size() && text_[pos_] == ',') ++pos_;
         }
         ++item_;
-        skipBlanks();
-        if (atEnd()) return std::nullopt;
+        for (;;) {
+            skipBlanks();
+            if (atEnd()) return std::nullopt;
+            if (text_[pos_] != ',') break;
+            // A spreadsheet saved as CSV pads short rows with commas: empty items that end a
+            // line are no items. Anywhere else two commas in a row leave an item out.
+            if (!skipEmptyLineEnd()) {
+                itemLine_ = line_;
+                return std::nullopt;
+            }
+        }
         itemLine_ = line_;
-        if (text_[pos_] == ',') return std::nullopt;
         const std::size_t start = pos_;
         while (pos_ < text_.size() && !isSeparator(text_[pos_])) ++pos_;
         return text_.substr(start, pos_ - start);
@@ -41,6 +50,16 @@ class ItemCursor {
     int itemLine() const { return itemLine_; }
 
   private:
+    // Skips commas and blanks up to the end of the line, if nothing else stands before it.
+    bool skipEmptyLineEnd() {
+        std::size_t end = pos_;
+        while (end < text_.size() && (text_[end] == ',' || text_[end] == ' ' || text_[end] == '\t'))
+            ++end;
+        if (end < text_.size() && text_[end] != '\r' && text_[end] != '\n') return false;
+        pos_ = end;
+        return true;
+    }
+
     // Skips blanks and line breaks, counting CR LF, LF and a lone CR as one line break each.
     void skipBlanks() {
         for (; pos_ < text_.size(); ++pos_) {

@@ -32,7 +32,8 @@ struct DataRecords {
 
 // Reads the item syntax of the program's data files: a count, then `count` records of `fields`
 // numbers. Items are separated by a comma, a line break (CR LF, LF or CR) or blanks (spaces and
-// tabs); blanks and line breaks may also stand around a comma, and a UTF-8 byte-order mark may
+// tabs); blanks may stand before a comma, blanks and line breaks after it. Commas that only pad
+// the end of a line, as a spreadsheet writes them, are skipped, and a UTF-8 byte-order mark may
 // open the text. An item must be one number as a typed box reads it (sign, digits, a period as
 // decimal point whatever the locale, E or D exponent) and must fit single precision; the count
 // is rounded halves to even and must lie in 1..maxCount. Nothing after the last record is read.
