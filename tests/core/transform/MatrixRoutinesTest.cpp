@@ -44,12 +44,11 @@ TEST(Rect, Examples) {
 }
 
 TEST(Rect, EntriesBeyondTheHighestIndexPlayNoPart) {
+    const Matrix inner{{2, 0, 1}, {1, 3, 2}, {1, 1, 2}};
     Matrix a(5, 6);
     for (int r = 0; r < 5; ++r)
-        for (int c = 0; c < 6; ++c) a(r, c) = 1000.0f + static_cast<float>(r * 7 + c);
-    a(0, 0) = 2, a(0, 1) = 0, a(0, 2) = 1;
-    a(1, 0) = 1, a(1, 1) = 3, a(1, 2) = 2;
-    a(2, 0) = 1, a(2, 1) = 1, a(2, 2) = 2;
+        for (int c = 0; c < 6; ++c)
+            a(r, c) = r < 3 && c < 3 ? inner(r, c) : 1000.0f + static_cast<float>(r * 7 + c);
     EXPECT_EQ(rect(a, 2), 6.0f);
     EXPECT_EQ(rect({{1, 2, 99}, {3, 4, 99}, {99, 99, 99}}, 1), -2.0f);
 }
