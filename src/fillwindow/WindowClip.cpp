@@ -116,16 +116,17 @@ void clipFigureToWindow(CommandContext& ctx) {
     const ClipPolygon right = clipPass(left, WindowSide::Right, w);
     const ClipPolygon top = clipPass(right, WindowSide::Top, w);
     const ClipPolygon bottom = clipPass(top, WindowSide::Bottom, w);
-    if (right.size() > kListCapacity || bottom.size() > kListCapacity) {
+    if (bottom.size() > kListCapacity) {
         ctx.dialogs.messageBox(texts::kClippedFigureTooLarge);
         return;
     }
 
     eraseOutline(ctx);
     s.windowClickCount = 0;
-    // The right pass's result goes through the figure list on its way, so entries past the
-    // final count keep its points, as the next clipping's first-vertex test may read them.
-    storeFigure(s, right);
+    // The right pass's result goes through the figure list on its way when it fits, so entries
+    // past the final count keep its points, as the next clipping's first-vertex test may read
+    // them. Only the result itself must fit: a spiky figure can overshoot in between.
+    if (right.size() <= kListCapacity) storeFigure(s, right);
     storeFigure(s, bottom);
     eraseWindowFrame(ctx);
     drawFigureOutline(ctx, s.drawColor);

@@ -25,8 +25,8 @@ ClipPolygon clipPass(const ClipPolygon& in, WindowSide side, const WindowBounds&
 
 // The 开窗 button: erases the figure's outline and the window frame, cuts the figure to the
 // window with the left, right, top and bottom passes, makes the result the figure and draws it
-// in drawColor; the next window given with the mouse starts at its first corner. A result that
-// would not fit the figure list is refused with a message, with nothing changed.
+// in drawColor; the next window given with the mouse starts at its first corner. A result of
+// more vertices than the figure list holds is refused with a message, with nothing changed.
 void clipFigureToWindow(CommandContext& ctx);
 
 }  // namespace moyan

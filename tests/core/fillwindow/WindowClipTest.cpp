@@ -251,6 +251,24 @@ TEST_F(WindowClipTest, ResultTooLargeForTheFigureListIsRefusedWithNothingChanged
     EXPECT_EQ(state.windowClickCount, 1);
 }
 
+TEST_F(WindowClipTest, OnlyTheResultMustFitTheFigureList) {
+    // 5 500 vertices above the window, which the top pass drops, then 1 500 runs across the
+    // left side, which give 7 500 points: 13 000 after the left and right passes.
+    state.setFigureCount(0);
+    for (int i = 0; i < 5500; ++i)
+        ASSERT_TRUE(state.addFigureVertex(-4 + 8 * static_cast<float>(i) / 5499, 10));
+    for (int i = 0; i < 1500; ++i)
+        for (float x : {-6.0f, -5.0f, -4.0f}) ASSERT_TRUE(state.addFigureVertex(x, 0));
+    clipFigureToWindow(ctx);
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_GE(state.figureCount, 7500);
+    EXPECT_LT(state.figureCount, 7510);
+    for (const ClipPoint& p : figure()) {
+        EXPECT_TRUE(p.x >= -5 && p.x <= 5 && p.y >= -5 && p.y <= 5) << p.x << ", " << p.y;
+    }
+    EXPECT_EQ(linesIn(state.backColor).size(), 10000u + 4);
+}
+
 TEST_F(WindowClipTest, ScratchListHasNoHundredPointLimit) {
     // 150 teeth crossing the left side give 300 crossings in the left pass alone.
     state.setFigureCount(0);
