@@ -1,6 +1,8 @@
 #include "ui/Form1.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -172,6 +174,27 @@ void Form1::bind(const char* objectName, std::function<void()> command) {
 }
 
 void Form1::setTextDialogOpener(std::function<void()> opener) { textDialogOpener_ = std::move(opener); }
+
+void Form1::setCloseQuestion(std::function<bool()> question) { closeQuestion_ = std::move(question); }
+
+void Form1::setProgramEnder(std::function<void()> ender) { programEnder_ = std::move(ender); }
+
+void Form1::endProgram() {
+    ending_ = true;
+    if (programEnder_) {
+        programEnder_();
+        return;
+    }
+    QApplication::closeAllWindows();
+    QApplication::quit();
+}
+
+void Form1::closeEvent(QCloseEvent* e) {
+    // Once the program is ending every window just closes; before that the close box asks the
+    // exit question, which may keep the window open.
+    if (ending_ || !closeQuestion_ || closeQuestion_()) e->accept();
+    else e->ignore();
+}
 
 void Form1::applyFocus(FocusRequest request) {
     const char* name = nullptr;

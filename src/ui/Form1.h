@@ -41,8 +41,17 @@ public:
 
     void applyFocus(FocusRequest request);
 
+    // What the frame's close box asks before the window closes; true lets it close.
+    void setCloseQuestion(std::function<bool()> question);
+
+    // Ends the program: every window closes and the event loop stops; nothing runs after it.
+    // Tests replace the ending so their own process goes on.
+    void endProgram();
+    void setProgramEnder(std::function<void()> ender);
+
 protected:
     void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     void buildControls(QWidget* client);
@@ -56,6 +65,9 @@ private:
     ProgramSettings* settings_;
     CanvasView* canvasView_ = nullptr;
     std::function<void()> textDialogOpener_;
+    std::function<bool()> closeQuestion_;
+    std::function<void()> programEnder_;
+    bool ending_ = false;
     bool centred_ = false;
 };
 

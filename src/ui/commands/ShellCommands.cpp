@@ -1,9 +1,89 @@
-#include "ui/commands/Commands.h"
+#include <QPointer>
+#include <memory>
+
+#include "ui/AboutBox.h"
 #include "ui/Form1.h"
+#include "ui/LineStyleDialog.h"
+#include "ui/LineWidthDialog.h"
+#include "ui/PictureSaving.h"
+#include "ui/PointStyleDialog.h"
+#include "ui/SaveAndExit.h"
+#include "ui/SettingsCommands.h"
+#include "ui/ShellTexts.h"
+#include "ui/TextDialog.h"
+#include "ui/commands/Commands.h"
 
 namespace moyan {
 
-// The buttons and menu items of colours, settings dialogs, saving, exiting and the About box are in place; their commands are not wired yet.
-void bindShellCommands(Form1&) {}
+namespace {
+
+PictureWriter bitmapWriter(Form1& w) {
+    return [&w](const std::string& path) {
+        return writeBitmap(w.canvas().image(), QString::fromStdString(path));
+    };
+}
+
+SaveOutcome save(Form1& w) { return savePicture(w.dialogs(), bitmapWriter(w), texts::kSaveFailed); }
+
+// Runs the exit question and ends the program unless a save the user asked for failed. True
+// when the program is ending.
+bool exitFromWindow(Form1& w, bool focusSaveFirst) {
+    auto ctx = w.context();
+    std::function<void()> beforeSaveDialog;
+    if (focusSaveFirst) beforeSaveDialog = [&w] { w.applyFocus(FocusRequest::SaveButton); };
+    if (exitProgram(ctx, bitmapWriter(w), beforeSaveDialog) == ExitOutcome::StayOpen) return false;
+    w.endProgram();
+    return true;
+}
+
+// Binds `control` to showing the one window of a dialog kind, built by `make` when none is open.
+template <class D, class Make>
+void bindSingle(Form1& w, const char* control, Make make) {
+    auto open = std::make_shared<QPointer<D>>();
+    w.bind(control, [open, make] { showSingle(*open, make); });
+}
+
+}  // namespace
+
+void bindShellCommands(Form1& w) {
+    for (const char* name : {"pbc", "bjys"}) {
+        w.bind(name, [&w] {
+            auto ctx = w.context();
+            chooseBackgroundColor(ctx);
+        });
+    }
+    for (const char* name : {"plc", "xtys"}) {
+        w.bind(name, [&w] {
+            auto ctx = w.context();
+            chooseForeColor(ctx);
+        });
+    }
+
+    bindSingle<LineWidthDialog>(w, "xtkd",
+                                [&w] { return new LineWidthDialog(w.settings(), w.canvas(), &w); });
+    bindSingle<PointStyleDialog>(w, "pstyle",
+                                 [&w] { return new PointStyleDialog(w.settings(), &w); });
+    bindSingle<LineStyleDialog>(w, "xtyssss", [&w] { return new LineStyleDialog(w.canvas(), &w); });
+    auto textDialog = std::make_shared<QPointer<TextDialog>>();
+    w.setTextDialogOpener([&w, textDialog] {
+        showSingle(*textDialog, [&w] { return new TextDialog(w.canvas(), &w); });
+    });
+
+    // Only the button marks the picture saved.
+    w.bind("save", [&w] {
+        if (save(w) == SaveOutcome::Saved) w.state().pictureSaved = true;
+    });
+    w.bind("baoc", [&w] { save(w); });
+    w.bind("exit", [&w] { exitFromWindow(w, false); });
+    w.bind("tuic", [&w] { exitFromWindow(w, true); });
+    // The close box must not lose an unsaved picture without a word: it asks as the button does.
+    w.setCloseQuestion([&w] { return exitFromWindow(w, false); });
+
+    auto about = std::make_shared<QPointer<AboutBox>>();
+    for (const char* name : {"help", "gyu"}) {
+        w.bind(name,
+               [&w, about] { showSingle(*about, [&w] { return new AboutBox(w.dialogs(), &w); }); });
+    }
+}
 
 }  // namespace moyan

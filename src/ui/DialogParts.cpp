@@ -1,0 +1,47 @@
+#include "ui/DialogParts.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace moyan {
+
+namespace {
+
+class ClickKeeper : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        switch (e->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+                return true;
+            default:
+                return false;
+        }
+    }
+};
+
+}  // namespace
+
+QLabel* placeLabel(const char* name, const QString& text, QWidget* parent, const QRect& place) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(place);
+    return label;
+}
+
+QPushButton* placeButton(const char* name, const char* caption, QWidget* parent,
+                         const QRect& place) {
+    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+    button->setObjectName(name);
+    button->setGeometry(place);
+    return button;
+}
+
+void keepClicks(QWidget* w) { w->installEventFilter(new ClickKeeper(w)); }
+
+}  // namespace moyan

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace moyan {
+
+// The controls of the small windows are placed by hand, as they were designed; these build one
+// with its object name, text and place.
+QLabel* placeLabel(const char* name, const QString& text, QWidget* parent, const QRect& place);
+QPushButton* placeButton(const char* name, const char* caption, QWidget* parent,
+                         const QRect& place);
+
+// Makes `w` keep its mouse clicks: a label ignores them, so they would otherwise reach the window
+// beneath it.
+void keepClicks(QWidget* w);
+
+}  // namespace moyan

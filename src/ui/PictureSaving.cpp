@@ -1,0 +1,40 @@
+#include "ui/PictureSaving.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "ui/ShellTexts.h"
+
+namespace moyan {
+
+namespace {
+
+std::string reason(const char* what, const QString& systemText) {
+    std::string text = what;
+    if (!systemText.isEmpty())
+        text += std::string("\r\n") + texts::kSystemSays + systemText.toStdString();
+    return text;
+}
+
+}  // namespace
+
+std::optional<std::string> writeBitmap(const QImage& image, const QString& path) {
+    const QFileInfo target(path);
+    if (target.isDir()) return reason(texts::kTargetIsFolder, {});
+    if (!target.absoluteDir().exists()) return reason(texts::kFolderMissing, {});
+    if (target.exists() && !target.isWritable()) return reason(texts::kFileReadOnly, {});
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return reason(texts::kCannotCreate, file.errorString());
+    // Qt writes 32-bit images as 24-bit bitmaps: every colour of the canvas survives.
+    if (!image.save(&file, "BMP")) {
+        const QString why = file.errorString();
+        file.cancelWriting();
+        return reason(texts::kCannotWrite, why);
+    }
+    if (!file.commit()) return reason(texts::kCannotWrite, file.errorString());
+    return std::nullopt;
+}
+
+}  // namespace moyan

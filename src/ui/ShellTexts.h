@@ -1,0 +1,56 @@
+#pragma once
+
+namespace moyan::texts {
+
+// Colours and settings dialogs.
+inline constexpr const char* kLineWidthCaption = "线条宽度";
+inline constexpr const char* kPointStyleCaption = "点的样式";
+inline constexpr const char* kLineStyleCaption = "线条样式";
+inline constexpr const char* kTextCaption = "文字";
+inline constexpr const char* kOk = "确定";
+inline constexpr const char* kFontButton = "字体";
+inline constexpr const char* kDefaultPointStyle = "默认";
+// Option1..Option7 of the line-style dialog; "Dash-Dot " keeps its trailing blank.
+inline constexpr const char* kLineStyleOptions[] = {
+    "Solid", "Dash", "Dot", "Dash-Dot ", "Dash-Dot-Dot", "Transparent", "Inside Solid"};
+
+// Saving and exiting.
+inline constexpr const char* kSaveDialog = "CommonDialog1";
+inline constexpr const char* kBitmapFilter = "(*.bmp)|*.bmp";
+inline constexpr const char* kSaveQuestion = "文件还未保存，要现在保存吗？";
+inline constexpr const char* kSaveQuestionTitle = "文件保存";
+inline constexpr const char* kFarewell = "感谢使用我的墨砚程序";
+inline constexpr const char* kSaveFailed = "图形没有保存：";
+inline constexpr const char* kExitSaveFailed = "图形没有保存，程序没有退出：";
+inline constexpr const char* kTargetIsFolder = "这个名字是一个文件夹，不能用作图形文件。";
+inline constexpr const char* kFolderMissing = "文件所在的文件夹不存在。";
+inline constexpr const char* kFileReadOnly = "原有的文件是只读的，不能替换。";
+inline constexpr const char* kCannotCreate = "不能在这个文件夹中写入文件（可能没有写入权限）。";
+inline constexpr const char* kCannotWrite = "写入文件时出错（磁盘可能已满）。";
+inline constexpr const char* kSystemSays = "系统的说明：";
+
+// Start window, splash and About box.
+inline constexpr const char* kProductName = "我的墨砚画板";
+inline constexpr const char* kStartWord = "DEREZ";
+inline constexpr const char* kVersionPrefix = "版本 ";
+inline constexpr const char* kSplashCaption = "绘卷功课";
+inline constexpr const char* kMotto = "言力所能及之言，做力所难及之事，思力所不及之思";
+inline constexpr const char* kAboutCaptionPrefix = "关于 ";
+inline constexpr const char* kAboutSentence =
+    "    通过本程序可以绘制一些精美的几何图案，请在使用后提出宝贵的建议。";
+// The About description around the fixed sentence: who wrote the program before it, and after
+// seven line breaks the contact lines, a greeting, the signature and the date.
+inline constexpr const char* kAboutCredits = "本程序由墨砚工作室编写，使用 C++ 与 Qt 开发。";
+inline constexpr const char* kAboutClosingLines[] = {
+    "联系方式：墨砚工作室，请在程序的项目页面留言。", "欢迎来信交流绘图与几何的心得。",
+    "祝您使用愉快！", "墨砚工作室", "2024 年 6 月"};
+// The splash's eight credits; a click on one of the first five goes on to the main window.
+inline constexpr const char* kSplashCredits[] = {"程序设计：墨砚工作室",     "界面设计：墨砚工作室",
+                                                 "几何算法：墨砚工作室",     "测试：墨砚工作室",
+                                                 "感谢每一位提出建议的用户", "基于 C++20 与 Qt 6",
+                                                 "适用于 Windows 与 Linux",  "© 墨砚工作室"};
+inline constexpr int kSplashCreditsThatClose = 5;
+inline constexpr const char* kSysInfoButton = "系统信息(&S)...";
+inline constexpr const char* kSysInfoUnavailable = "此时系统信息不可用";
+
+}  // namespace moyan::texts
