@@ -1,4 +1,4 @@
-// Hatching a 1 000-vertex star with 1 000 lines and clipping a 10 000-vertex star, on the real
+// Hatching a 1 000-vertex star with 1 000 lines and clipping a 10 000-vertex outline, on the real
 // canvas, each beside a bare QPainter drawing the same segments in the same run, and the
 // geometry alone on a canvas that paints nothing.
 #include <benchmark/benchmark.h>
@@ -41,7 +41,7 @@ class SegmentCanvas : public Canvas {
     void doClear(Color) override {}
 };
 
-// The benchmarked commands ask nothing: the stars do not start at X = 0.
+// The benchmarked commands ask nothing: the figures do not start at X = 0.
 class NoDialogs : public Dialogs {
   public:
     MessageAnswer messageBox(std::string_view, MessageButtons, std::string_view) override {
@@ -83,9 +83,17 @@ float hatchIncrement() {
     return (*hi - *lo) / 1000.5f;
 }
 
-const DrawingState& clipStar() {
+// A finely drawn flower, r = 70 + 20 sin(25 a) mm, that leaves and re-enters the window 25
+// times across each of its sides.
+const DrawingState& clipFlower() {
     static const DrawingState s = [] {
-        DrawingState st = star(10000, 100, 60);
+        DrawingState st;
+        for (int i = 0; i < 10000; ++i) {
+            const double a = 2 * 3.14159265358979 * i / 10000;
+            const double r = 70 + 20 * std::sin(25 * a);
+            (void)st.addFigureVertex(static_cast<float>(r * std::cos(a)),
+                                     static_cast<float>(r * std::sin(a)));
+        }
         st.windowLeft = -60;
         st.windowTop = 40;
         st.windowRight = 60;
@@ -107,7 +115,7 @@ void hatchOnce(Canvas& canvas) {
 }
 
 void clipOnce(Canvas& canvas) {
-    DrawingState s = clipStar();
+    DrawingState s = clipFlower();
     NoDialogs dialogs;
     ProgramSettings settings;
     CommandContext ctx{s, canvas, dialogs, settings};
@@ -158,27 +166,27 @@ void BM_HatchStarBareQPainterBaseline(benchmark::State& st) {
 }
 BENCHMARK(BM_HatchStarBareQPainterBaseline)->Unit(benchmark::kMillisecond);
 
-void BM_ClipStar10000Vertices(benchmark::State& st) {
+void BM_ClipFlower10000Vertices(benchmark::State& st) {
     RasterCanvas canvas;
     for (auto _ : st) {
         clipOnce(canvas);
         benchmark::DoNotOptimize(canvas.image().constBits());
     }
 }
-BENCHMARK(BM_ClipStar10000Vertices)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClipFlower10000Vertices)->Unit(benchmark::kMillisecond);
 
-void BM_ClipStarGeometryOnly(benchmark::State& st) {
+void BM_ClipFlowerGeometryOnly(benchmark::State& st) {
     for (auto _ : st) {
         SegmentCanvas canvas;
         clipOnce(canvas);
         benchmark::DoNotOptimize(canvas.segments.data());
     }
 }
-BENCHMARK(BM_ClipStarGeometryOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClipFlowerGeometryOnly)->Unit(benchmark::kMillisecond);
 
-void BM_ClipStarBareQPainterBaseline(benchmark::State& st) {
+void BM_ClipFlowerBareQPainterBaseline(benchmark::State& st) {
     drawOnBareQPainter(st, segmentsOf(clipOnce));
 }
-BENCHMARK(BM_ClipStarBareQPainterBaseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClipFlowerBareQPainterBaseline)->Unit(benchmark::kMillisecond);
 
 }  // namespace
