@@ -6,8 +6,8 @@
 
 namespace moyan {
 
-// One fill draws at most this many hatch lines; more would take minutes and paint the canvas
-// solid, so a step that small is refused.
+// One fill draws at most this many hatch lines. Beyond that, neighbouring lines across any figure
+// that fits the canvas lie less than a tenth of a pixel apart: d was mistyped.
 constexpr int kMaxHatchLines = 10000;
 
 // Puts entries 1..n of a 1-based list into ascending order in place by selection sort: for each
