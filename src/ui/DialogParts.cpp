@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 
 namespace moyan {
 
@@ -40,6 +41,14 @@ QPushButton* placeButton(const char* name, const char* caption, QWidget* parent,
     button->setObjectName(name);
     button->setGeometry(place);
     return button;
+}
+
+void centreOnScreen(QWidget* w) {
+    if (const QScreen* screen = w->screen()) {
+        QRect frame(QPoint(), w->size());
+        frame.moveCenter(screen->availableGeometry().center());
+        w->move(frame.topLeft());
+    }
 }
 
 void keepClicks(QWidget* w) { w->installEventFilter(new ClickKeeper(w)); }

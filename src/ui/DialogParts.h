@@ -15,6 +15,9 @@ QLabel* placeLabel(const char* name, const QString& text, QWidget* parent, const
 QPushButton* placeButton(const char* name, const char* caption, QWidget* parent,
                          const QRect& place);
 
+// Moves a top-level window of fixed size to the middle of its screen.
+void centreOnScreen(QWidget* w);
+
 // Makes `w` keep its mouse clicks: a label ignores them, so they would otherwise reach the window
 // beneath it.
 void keepClicks(QWidget* w);

@@ -1,5 +1,6 @@
 #include "ui/SplashWindow.h"
 
+#include <QCloseEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -38,6 +39,8 @@ SplashWindow::SplashWindow() {
     setFocusPolicy(Qt::StrongFocus);
     setFixedSize(500, 320);
 
+    centreOnScreen(this);
+
     auto* frame = new QFrame(this);
     frame->setObjectName("Frame1");
     frame->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -73,17 +76,19 @@ SplashWindow::SplashWindow() {
 void SplashWindow::mousePressEvent(QMouseEvent* e) { e->accept(); }
 
 void SplashWindow::mouseReleaseEvent(QMouseEvent* e) {
-    if (rect().contains(e->position().toPoint())) finish();
+    if (rect().contains(e->position().toPoint())) close();
 }
 
-void SplashWindow::keyPressEvent(QKeyEvent*) { finish(); }
+void SplashWindow::keyPressEvent(QKeyEvent*) { close(); }
 
-void SplashWindow::finish() {
-    if (done_) return;
-    done_ = true;
-    // The next window is shown before this one closes, so the program never has no window.
-    emit finished();
-    close();
+void SplashWindow::closeEvent(QCloseEvent* e) {
+    // Left by a click, a key or its close box, the splash makes way for the main window, which
+    // is shown before this one has gone, so the program never has no window.
+    if (!done_) {
+        done_ = true;
+        emit finished();
+    }
+    QWidget::closeEvent(e);
 }
 
 }  // namespace moyan

@@ -1,6 +1,7 @@
 #include "ui/StartWindow.h"
 
 #include <QBitmap>
+#include <QCloseEvent>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QLabel>
@@ -88,6 +89,8 @@ StartWindow::StartWindow(bool runTimer) {
     // A click on the label is the label's own and does not end the start window.
     keepClicks(label_);
 
+    centreOnScreen(this);
+
     timer_ = new QTimer(this);
     timer_->setObjectName("Timer1");
     timer_->setInterval(kTickMs);
@@ -107,20 +110,24 @@ void StartWindow::tick() {
     if (done_) return;
     const bool last = ticker_.tick();
     showTicker();
-    if (last) finish();
+    if (last) close();
 }
+
+void StartWindow::mousePressEvent(QMouseEvent* e) { e->accept(); }
 
 void StartWindow::mouseReleaseEvent(QMouseEvent* e) {
-    if (mask().contains(e->position().toPoint())) finish();
+    if (mask().contains(e->position().toPoint())) close();
 }
 
-void StartWindow::finish() {
-    if (done_) return;
-    done_ = true;
-    timer_->stop();
-    // The splash is shown before this window closes, so the program never has no window.
-    emit finished();
-    close();
+void StartWindow::closeEvent(QCloseEvent* e) {
+    // However the window is left, the opening goes on; the splash is shown before this window
+    // has gone, so the program never has no window.
+    if (!done_) {
+        done_ = true;
+        timer_->stop();
+        emit finished();
+    }
+    QWidget::closeEvent(e);
 }
 
 }  // namespace moyan

@@ -32,11 +32,12 @@ class StartWindow : public QWidget {
     void finished();
 
   protected:
+    void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
 
   private:
     void showTicker();
-    void finish();
 
     StartTicker ticker_;
     QLabel* label_;

@@ -1,6 +1,5 @@
 #include "ui/SysInfo.h"
 
-#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -8,14 +7,20 @@
 #include "ui/ShellTexts.h"
 
 #ifdef Q_OS_WIN
+#include <QFileInfo>
 #include <QSettings>
 #endif
 
 namespace moyan {
 
 #ifdef Q_OS_WIN
-std::optional<QString> machineRegistryString(const QString& key, const QString& valueName) {
-    QSettings registry("HKEY_LOCAL_MACHINE\\" + key, QSettings::NativeFormat);
+namespace {
+constexpr const char* kMachine = "HKEY_LOCAL_MACHINE";
+}  // namespace
+
+std::optional<QString> getKeyValue(const QString& root, const QString& key,
+                                   const QString& valueName) {
+    QSettings registry(root + "\\" + key, QSettings::NativeFormat);
     const QVariant value = registry.value(valueName);
     if (value.typeId() != QMetaType::QString) return std::nullopt;
     QString text = value.toString();
@@ -24,10 +29,10 @@ std::optional<QString> machineRegistryString(const QString& key, const QString& 
 }
 
 QString findSystemInfoTool() {
-    if (auto path = machineRegistryString("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", "PATH"))
+    if (auto path = getKeyValue(kMachine, "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", "PATH"))
         return *path;
     if (auto folder =
-            machineRegistryString("SOFTWARE\\Microsoft\\Shared Tools Location", "MSINFO")) {
+            getKeyValue(kMachine, "SOFTWARE\\Microsoft\\Shared Tools Location", "MSINFO")) {
         const QString path = *folder + "\\MSINFO32.EXE";
         if (QFileInfo(path).isFile()) return path;
     }

@@ -16,9 +16,10 @@ QString findSystemInfoTool();
 void startSysInfo(Dialogs& dialogs);
 
 #ifdef Q_OS_WIN
-// The text of a string value under HKEY_LOCAL_MACHINE; nothing when the key or the value cannot
-// be read or the value is not a string.
-std::optional<QString> machineRegistryString(const QString& key, const QString& valueName);
+// The text of a string value of the registry under `root` (such as "HKEY_LOCAL_MACHINE"); nothing
+// when the key or the value cannot be read or the value is not a string.
+std::optional<QString> getKeyValue(const QString& root, const QString& key,
+                                   const QString& valueName);
 #endif
 
 }  // namespace moyan

@@ -196,6 +196,12 @@ TEST_F(SplashTest, StaysUntilAKey) {
     EXPECT_TRUE(splash.isNull());
 }
 
+TEST_F(SplashTest, ItsCloseBoxAlsoGoesOnRatherThanEndingTheProgram) {
+    QSignalSpy finished(splash.data(), &SplashWindow::finished);
+    splash->close();
+    EXPECT_EQ(finished.count(), 1);
+}
+
 TEST(SplashClicks, WhichPartsGoOnToTheMainWindow) {
     const struct {
         const char* part;
