@@ -57,6 +57,7 @@ void hatchLineCrossings(DrawingState& s, const std::vector<float>& b, float k, f
     for (int i = 1; i <= n; ++i) {
         const int j = i < n ? i + 1 : 1;
         if (!((b[j] - c) * (b[i] - c) <= 0.0f)) continue;  // neither touches nor crosses the line
+        // A vertical edge gets a slope by moving its first vertex; the vertex stays moved.
         if (fx[i] == fx[j]) fx[i] = static_cast<float>(fx[i] + 0.0001);
         const float ke = (fy[i] - fy[j]) / (fx[i] - fx[j]);
         const int from = i < n ? i : j;  // the closing edge takes its intercept at vertex 1
@@ -64,13 +65,14 @@ void hatchLineCrossings(DrawingState& s, const std::vector<float>& b, float k, f
         // An edge counts only its end with the larger intercept: a vertex where the outline goes
         // on to the other side of the line is met once, a notch vertex not at all.
         if (lowerOf(b[i], b[j]) == c) continue;
-        float x;
-        if (fx[i] == fx[j])
+        float x = 0.0f;
+        if (fx[i] == fx[j]) {
             x = fx[i];  // far from the origin the nudge is lost to rounding
-        else if (ke == k)
+        } else if (ke == k) {
             continue;  // parallel; its intercepts differ only by rounding
-        else
+        } else {
             x = (c - be) / (ke - k);
+        }
         const float y = k * x + c;
         if (std::isfinite(x) && std::isfinite(y)) out.push_back({x, y});
     }
