@@ -4,11 +4,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWindow>
 
 #include "support/CoreFixture.h"
 #include "support/FormFixture.h"
@@ -286,6 +288,7 @@ struct ShellSaveExitTest : FormFixture {
         ASSERT_FALSE(back.isNull()) << file.toStdString();
         EXPECT_EQ(back.convertToFormat(QImage::Format_RGB32), form->canvas().image());
     }
+    void expectTheProgramEndsBy(const std::function<void()>& leave);
 };
 
 TEST_F(ShellSaveExitTest, TheSaveButtonWritesTheCanvasAndMarksThePictureSaved) {
@@ -388,8 +391,10 @@ TEST_F(ShellSaveExitTest, TheCloseBoxAsksTheExitQuestion) {
     EXPECT_EQ(dialogs->messages().back(), "感谢使用我的墨砚程序");
 }
 
-TEST_F(ShellSaveExitTest, EndingTheProgramClosesEveryWindowAndStopsTheEventLoop) {
-    form->setProgramEnder(nullptr);  // the real ending
+// Leaves the picture saved, opens a settings dialog and the About box, runs `leave` inside the
+// real event loop with the real ending, and checks that every window went and the loop stopped.
+void ShellSaveExitTest::expectTheProgramEndsBy(const std::function<void()>& leave) {
+    form->setProgramEnder(nullptr);
     form->state().pictureSaved = true;
     trigger("xtkd");
     clickButton("help");
@@ -400,7 +405,7 @@ TEST_F(ShellSaveExitTest, EndingTheProgramClosesEveryWindowAndStopsTheEventLoop)
 
     // Only the ending may stop the loop here, not the last window going away.
     QApplication::setQuitOnLastWindowClosed(false);
-    QTimer::singleShot(0, form.get(), [this] { clickButton("exit"); });
+    QTimer::singleShot(0, form.get(), leave);
     QTimer safety;  // stops the loop should the ending not, and dies with the test
     safety.setSingleShot(true);
     QObject::connect(&safety, &QTimer::timeout, [] { QApplication::exit(7); });
@@ -413,6 +418,15 @@ TEST_F(ShellSaveExitTest, EndingTheProgramClosesEveryWindowAndStopsTheEventLoop)
     EXPECT_TRUE(!widthDialog || !widthDialog->isVisible());
     EXPECT_TRUE(!about || !about->isVisible());
     EXPECT_EQ(dialogs->messages(), std::vector<std::string>{"感谢使用我的墨砚程序"});
+}
+
+TEST_F(ShellSaveExitTest, TheExitButtonEndsTheProgramWithEveryWindow) {
+    expectTheProgramEndsBy([this] { clickButton("exit"); });
+}
+
+TEST_F(ShellSaveExitTest, TheCloseBoxEndsTheProgramWithEveryWindow) {
+    // A close request as the window system sends it when the frame's close box is pressed.
+    expectTheProgramEndsBy([this] { form->windowHandle()->close(); });
 }
 
 // The real file dialog, as the program shows it.
@@ -434,6 +448,43 @@ TEST(ShellRealSaveDialog, SavesUnderTheNameTypedWithoutAddingAnExtension) {
     EXPECT_TRUE(form.state().pictureSaved);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"plain name"});
     EXPECT_EQ(QImage(file, "BMP").convertToFormat(QImage::Format_RGB32), form.canvas().image());
+}
+
+// The real boxes: the question with its title, then the file dialog, then the end.
+TEST(ShellRealExitDialogs, QuestionTitleFileDialogAndFarewell) {
+    Form1 form;
+    int ended = 0;
+    form.setProgramEnder([&] { ++ended; });
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    auto* exit = form.findChild<QPushButton*>("exit");
+
+    bool fileDialogShown = false;
+    testing::answerModal<QMessageBox>(
+        [&] { QTest::mouseClick(exit, Qt::LeftButton); },
+        [&](QMessageBox& box) {
+            EXPECT_EQ(box.windowTitle(), QString("文件保存"));
+            EXPECT_EQ(box.text(), QString("文件还未保存，要现在保存吗？"));
+            ASSERT_NE(box.button(QMessageBox::Cancel), nullptr);
+            QTimer::singleShot(0, [&] {
+                auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                ASSERT_NE(d, nullptr);
+                fileDialogShown = true;
+                d->reject();
+            });
+            box.button(QMessageBox::Ok)->click();
+        });
+    EXPECT_TRUE(fileDialogShown);
+    EXPECT_EQ(ended, 1);  // a cancelled save dialog ends the program without a farewell
+
+    form.state().pictureSaved = true;
+    testing::answerModal<QMessageBox>([&] { QTest::mouseClick(exit, Qt::LeftButton); },
+                                      [](QMessageBox& box) {
+                                          EXPECT_EQ(box.windowTitle(), QString("墨砚画板"));
+                                          EXPECT_EQ(box.text(), QString("感谢使用我的墨砚程序"));
+                                          box.button(QMessageBox::Ok)->click();
+                                      });
+    EXPECT_EQ(ended, 2);
 }
 
 // A program of its own reads the bitmap back: the file is a standard bitmap, not just one Qt reads.
