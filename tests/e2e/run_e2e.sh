@@ -25,7 +25,12 @@ export DISPLAY=":$(cat "$work/display")"
 
 "$program" >"$work/program.log" 2>&1 &
 app=$!
-xdotool search --sync --onlyvisible --name "墨砚画板" >/dev/null
+# The start window gives way to the splash after two seconds; a key on the splash opens the main
+# window.
+xdotool search --sync --onlyvisible --name "^绘卷功课$" >/dev/null
+sleep 0.5
+xdotool key space
+xdotool search --sync --onlyvisible --name "^墨砚画板$" >/dev/null
 sleep 1
 
 shot() { import -window root "$work/$1.png" && convert "$work/$1.png" "$work/$1.ppm"; }
@@ -47,4 +52,23 @@ sleep 0.5
 shot after
 python3 "$here/screen.py" check-lines "$work/after.ppm" "$cx" "$cy"
 cp "$work/after.png" "$work/screenshot.png"
+
+# "保存图形" sits at (768, 16) px of the client area, 57 x 33: save under a name without an
+# extension, then read the bitmap back with ImageMagick and look for the same lines in it.
+rm -f "$work/saved picture"
+click_at $((cx - 42 + 796)) $((cy - 50 + 32))
+sleep 0.5
+xdotool type --delay 20 "$work/saved picture"
+xdotool key Return
+for _ in $(seq 50); do [ -s "$work/saved picture" ] && break; sleep 0.1; done
+identify "$work/saved picture" | grep -q "BMP3* 973x629" || { echo "no 973 x 629 bitmap saved"; exit 1; }
+convert "$work/saved picture" "$work/saved.ppm"
+python3 "$here/screen.py" check-lines "$work/saved.ppm" 0 0
+
+# "退出" at (936, 16) px, 57 x 33: the picture was saved, so only the farewell box, then the end.
+click_at $((cx - 42 + 964)) $((cy - 50 + 32))
+xdotool key Return
+for _ in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$app" 2>/dev/null; then echo "the program did not end"; exit 1; fi
+app=""
 echo "e2e passed"
