@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "curves/CurveTexts.h"
+#include "curves/PieceChain.h"
 #include "model/Numbers.h"
 
 namespace moyan {
@@ -87,15 +88,13 @@ void drawBezierSegment(Canvas& canvas, const BezierPoints& p, std::int16_t steps
     const PowerBasis bx = powerBasis(p.x);
     const PowerBasis by = powerBasis(p.y);
     const float step = static_cast<float>(1.0 / steps);
+    PieceChain chain(p.x[0], p.y[0], steps);
     float t = 0.0f;
-    float x = p.x[0], y = p.y[0];
     for (int j = 0; j < steps; ++j) {
         t += step;
-        const float nx = bx.at(t), ny = by.at(t);
-        canvas.drawLine(x, y, nx, ny, color);
-        x = nx;
-        y = ny;
+        chain.add(bx.at(t), by.at(t));
     }
+    chain.draw(canvas, color);
 }
 
 FocusRequest drawBezierCurve(CommandContext& ctx) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "curves/CurveTexts.h"
+#include "curves/PieceChain.h"
 #include "model/Numbers.h"
 
 namespace moyan {
@@ -30,16 +31,15 @@ struct IntervalCubic {
     }
 };
 
-// A chain of kFivePointPieces pieces from (xa, ya); pointAt(j) gives the end of piece j.
+// The chain of kFivePointPieces pieces from (xa, ya); pointAt(j) gives the end of piece j.
 template <class PointAt>
 void drawPieces(Canvas& canvas, float xa, float ya, Color color, PointAt pointAt) {
-    float cx = xa, cy = ya;
+    PieceChain chain(xa, ya, kFivePointPieces);
     for (int j = 1; j <= kFivePointPieces; ++j) {
         const auto [x, y] = pointAt(j);
-        canvas.drawLine(cx, cy, x, y, color);
-        cx = x;
-        cy = y;
+        chain.add(x, y);
     }
+    chain.draw(canvas, color);
 }
 
 void drawStraightInterval(Canvas& canvas, float xa, float ya, float xb, float yb, Color color) {
