@@ -17,9 +17,7 @@ constexpr int kDotsPerMeter96 = 3780;  // 96 dpi, so text point sizes come out a
 // Long batches are drawn in pieces to keep the pending buffer small.
 constexpr int kMaxPendingLines = 8192;
 
-// Snapped to whole pixels, as the old integer-pixel drawing did: a point then lands on the pixel
-// whose position it rounds to, whatever Qt's sub-pixel rule for aliased drawing is.
-QPointF toPixel(float x, float y) { return {std::round(M::toPixelX(x)), std::round(M::toPixelY(y))}; }
+QPointF toPixel(float x, float y) { return {M::toPixelX(x), M::toPixelY(y)}; }
 
 // Far-away coordinates overflow the rasteriser's fixed-point arithmetic, so a line with an end
 // far outside the image is cut to a generous disc around it first. The cut is measured from the
@@ -27,8 +25,17 @@ QPointF toPixel(float x, float y) { return {std::round(M::toPixelX(x)), std::rou
 constexpr double kFar = 1.0e5;
 bool nearImage(const QPointF& p) { return std::fabs(p.x()) <= kFar && std::fabs(p.y()) <= kFar; }
 
+// Snaps a pixel position near the image to the whole pixel it rounds to, as the old integer-pixel
+// drawing did, whatever Qt's sub-pixel rule for aliased drawing is. Cheaper than std::round, and
+// safe because the value is known to be small.
+double snap(double v) {
+    return static_cast<double>(v >= 0.0 ? static_cast<int>(v + 0.5) : -static_cast<int>(0.5 - v));
+}
+QPointF snap(const QPointF& p) { return {snap(p.x()), snap(p.y())}; }
+
 bool clipToFarBox(QPointF& a, QPointF& b) {
-    if (!std::isfinite(a.x()) || !std::isfinite(a.y()) || !std::isfinite(b.x()) || !std::isfinite(b.y()))
+    if (!std::isfinite(a.x()) || !std::isfinite(a.y()) || !std::isfinite(b.x()) ||
+        !std::isfinite(b.y()))
         return false;
     if (nearImage(a) && nearImage(b)) return true;
     const double dx = b.x() - a.x(), dy = b.y() - a.y();
@@ -48,18 +55,34 @@ bool clipToFarBox(QPointF& a, QPointF& b) {
 
 Qt::PenStyle penStyleOf(std::int16_t drawStyle) {
     switch (drawStyle) {
-        case kDash: return Qt::DashLine;
-        case kDot: return Qt::DotLine;
-        case kDashDot: return Qt::DashDotLine;
-        case kDashDotDot: return Qt::DashDotDotLine;
-        case kTransparent: return Qt::NoPen;
-        default: return Qt::SolidLine;
+        case kDash:
+            return Qt::DashLine;
+        case kDot:
+            return Qt::DotLine;
+        case kDashDot:
+            return Qt::DashDotLine;
+        case kDashDotDot:
+            return Qt::DashDotDotLine;
+        case kTransparent:
+            return Qt::NoPen;
+        default:
+            return Qt::SolidLine;
     }
 }
 
 }  // namespace
 
 QColor toQColor(Color c) { return QColor(redOf(c), greenOf(c), blueOf(c)); }
+
+QFont toQFont(const TextFont& f) {
+    QFont font(QString::fromStdString(f.name));
+    if (f.size > 0) font.setPointSizeF(f.size);
+    font.setBold(f.bold);
+    font.setItalic(f.italic);
+    font.setStrikeOut(f.strikethrough);
+    font.setUnderline(f.underline);
+    return font;
+}
 
 RasterCanvas::RasterCanvas() : image_(M::kWidthPx, M::kHeightPx, QImage::Format_RGB32) {
     image_.setDotsPerMeterX(kDotsPerMeter96);
@@ -85,7 +108,8 @@ QRect RasterCanvas::flush() {
     if (!dirty_) return {};
     dirty_ = false;
     const double margin = drawWidth() + 2.0;
-    const QRectF touched(QPointF(minX_ - margin, minY_ - margin), QPointF(maxX_ + margin, maxY_ + margin));
+    const QRectF touched(QPointF(minX_ - margin, minY_ - margin),
+                         QPointF(maxX_ + margin, maxY_ + margin));
     return touched.toAlignedRect().intersected(image_.rect());
 }
 
@@ -136,8 +160,9 @@ void RasterCanvas::touch(double x1, double y1, double x2, double y2) {
 }
 
 void RasterCanvas::doPlotPoint(float x, float y, Color c) {
-    const QPointF p = toPixel(x, y);
+    QPointF p = toPixel(x, y);
     if (!nearImage(p)) return;
+    p = snap(p);
     // A point is always solid, whatever the line style.
     usePen(c, true);
     drawPendingLines();
@@ -150,6 +175,8 @@ void RasterCanvas::doDrawLine(float x1, float y1, float x2, float y2, Color c) {
     QPointF a = toPixel(x1, y1);
     QPointF b = toPixel(x2, y2);
     if (!clipToFarBox(a, b)) return;
+    a = snap(a);
+    b = snap(b);
     usePen(c, false);
     if (pendingLines_.size() >= kMaxPendingLines) drawPendingLines();
     pendingLines_.append(QLineF(a, b));
@@ -159,13 +186,14 @@ void RasterCanvas::doDrawLine(float x1, float y1, float x2, float y2, Color c) {
 void RasterCanvas::doDrawCircle(float x, float y, float radius, Color c) {
     usePen(c, false);
     drawPendingLines();
-    const QPointF centre = toPixel(x, y);
+    QPointF centre = toPixel(x, y);
     double r = M::toPixelLength(std::fabs(static_cast<double>(radius)));
     // "Inside solid" keeps a wide stroke within the circle's outline.
     if (drawStyle() == kInsideSolid) r = std::max(0.0, r - (drawWidth() - 1) / 2.0);
     // A circle this far out of scale cannot be rasterised; what little of it could cross the
     // drawing area is not drawn.
-    if (!std::isfinite(r) || r > kFar || std::fabs(centre.x()) > kFar || std::fabs(centre.y()) > kFar) return;
+    if (!std::isfinite(r) || r > kFar || !nearImage(centre)) return;
+    centre = snap(centre);
     painter().setBrush(Qt::NoBrush);
     painter().drawEllipse(centre, r, r);
     touch(centre.x() - r, centre.y() - r, centre.x() + r, centre.y() + r);
@@ -173,25 +201,21 @@ void RasterCanvas::doDrawCircle(float x, float y, float radius, Color c) {
 
 void RasterCanvas::doPrintText(float x, float y, std::string_view text) {
     drawPendingLines();
-    const TextFont& tf = textFont();
-    QFont font(QString::fromStdString(tf.name));
-    font.setPointSizeF(tf.size > 0 ? tf.size : 10.5);
-    font.setBold(tf.bold);
-    font.setItalic(tf.italic);
-    font.setUnderline(tf.underline);
-    font.setStrikeOut(tf.strikethrough);
+    QFont font = toQFont(textFont());
     // Plain pixels in the text colour, so a saved picture holds exactly the colours drawn.
     font.setStyleStrategy(QFont::NoAntialias);
     QPainter& p = painter();
     p.setFont(font);
     p.setPen(toQColor(foreColor()));
     penSet_ = false;
-    const QPointF topLeft = toPixel(x, y);
+    const QPointF exact = toPixel(x, y);
+    if (!nearImage(exact)) return;
+    const QPointF topLeft = snap(exact);
     const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     QRectF bounds;
     // Generous box: the text is one line from the top-left corner and is clipped by the image.
-    p.drawText(QRectF(topLeft, QSizeF(1e5, 1e4)), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, s,
-               &bounds);
+    p.drawText(QRectF(topLeft, QSizeF(1e5, 1e4)), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+               s, &bounds);
     touch(bounds.left(), bounds.top(), bounds.right(), bounds.bottom());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QImage>
 #include <QLineF>
 #include <QPainter>
@@ -12,11 +13,14 @@ namespace moyan {
 
 QColor toQColor(Color c);
 
+// The Qt font of a TextFont (a size of 0 or less keeps Qt's default size).
+QFont toQFont(const TextFont& f);
+
 // The real drawing surface: a 973 x 629 image at 96 dpi. One painter stays open across the
 // drawing calls of a command and consecutive lines of one pen are batched; flush() ends the
 // painter, so call it (or image()) before reading pixels.
 class RasterCanvas : public Canvas {
-public:
+  public:
     RasterCanvas();
     ~RasterCanvas() override;
 
@@ -30,14 +34,14 @@ public:
     // schedule a repaint instead of repainting per call.
     void setDirtyCallback(std::function<void()> cb) { onDirty_ = std::move(cb); }
 
-protected:
+  protected:
     void doPlotPoint(float x, float y, Color c) override;
     void doDrawLine(float x1, float y1, float x2, float y2, Color c) override;
     void doDrawCircle(float x, float y, float radius, Color c) override;
     void doPrintText(float x, float y, std::string_view text) override;
     void doClear(Color background) override;
 
-private:
+  private:
     struct PenKey {
         Color color;
         std::int16_t width;

@@ -14,6 +14,15 @@ std::optional<double> askNumber(Dialogs& dialogs, std::string_view prompt) {
     }
 }
 
+std::optional<float> askSingle(Dialogs& dialogs, std::string_view prompt) {
+    for (;;) {
+        const auto value = askNumber(dialogs, prompt);
+        if (!value) return std::nullopt;
+        if (fitsFloat(*value)) return static_cast<float>(*value);
+        dialogs.messageBox(texts::kValueOutOfRange);
+    }
+}
+
 std::optional<std::int16_t> askInt16(Dialogs& dialogs, std::string_view prompt) {
     for (;;) {
         const auto value = askNumber(dialogs, prompt);

@@ -13,6 +13,10 @@ namespace moyan {
 // too) gets a message and the same box again.
 std::optional<double> askNumber(Dialogs& dialogs, std::string_view prompt);
 
+// As askNumber, for a value kept in single precision: an answer beyond the single range gets a
+// message and the same box again.
+std::optional<float> askSingle(Dialogs& dialogs, std::string_view prompt);
+
 // As askNumber, for a whole 16-bit number: the answer is rounded halves to even, and one outside
 // -32768..32767 gets a message and the box again.
 std::optional<std::int16_t> askInt16(Dialogs& dialogs, std::string_view prompt);

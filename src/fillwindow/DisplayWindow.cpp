@@ -17,7 +17,7 @@ void setTypedWindow(CommandContext& ctx, WindowBounds w) {
     s.windowCornerY[1] = w.top;
     s.windowCornerX[2] = w.right;
     s.windowCornerY[2] = w.bottom;
-    drawWindowFrame(ctx);
+    drawWindowFrame(ctx, ctx.state.drawColor);
 }
 
 void defineDisplayWindow(CommandContext& ctx) {

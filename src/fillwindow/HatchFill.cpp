@@ -12,21 +12,6 @@
 
 namespace moyan {
 
-namespace {
-
-// An answer the fill holds in single precision; one too large for that gets a message and the
-// box again.
-std::optional<float> askSingle(Dialogs& dialogs, const char* prompt) {
-    for (;;) {
-        const auto v = askNumber(dialogs, prompt);
-        if (!v) return std::nullopt;
-        if (fitsFloat(*v)) return static_cast<float>(*v);
-        dialogs.messageBox(texts::kValueOutOfRange);
-    }
-}
-
-}  // namespace
-
 void sortAscending(std::vector<float>& list, int n) {
     for (int i = 1; i < n; ++i) {
         int smallest = i;

@@ -1,6 +1,7 @@
 #include "fillwindow/WindowClip.h"
 
 #include "fillwindow/FillWindowTexts.h"
+#include "input/MouseInput.h"
 #include "transform/FigureRoutines.h"
 
 namespace moyan {
@@ -69,18 +70,6 @@ void eraseOutline(CommandContext& ctx) {
     ctx.canvas.drawLine(s.figureX[n], s.figureY[n], s.figureX[1], s.figureY[1], s.backColor);
 }
 
-// The frame's four segments in the order they were drawn, in the background colour.
-void eraseWindowFrame(CommandContext& ctx) {
-    const DrawingState& s = ctx.state;
-    const float x1 = s.windowCornerX[1], y1 = s.windowCornerY[1];
-    const float x2 = s.windowCornerX[2], y2 = s.windowCornerY[2];
-    Canvas& c = ctx.canvas;
-    c.drawLine(x1, y1, x2, y1, s.backColor);
-    c.drawLine(x2, y1, x2, y2, s.backColor);
-    c.drawLine(x2, y2, x1, y2, s.backColor);
-    c.drawLine(x1, y2, x1, y1, s.backColor);
-}
-
 }  // namespace
 
 ClipPolygon clipPass(const ClipPolygon& in, WindowSide side, const WindowBounds& w) {
@@ -128,7 +117,7 @@ void clipFigureToWindow(CommandContext& ctx) {
     // them. Only the result itself must fit: a spiky figure can overshoot in between.
     if (right.size() <= kListCapacity) storeFigure(s, right);
     storeFigure(s, bottom);
-    eraseWindowFrame(ctx);
+    drawWindowFrame(ctx, ctx.state.backColor);
     drawFigureOutline(ctx, s.drawColor);
 }
 

@@ -17,8 +17,10 @@ void linePress(CommandContext& ctx, float x, float y) {
         return;
     }
     const int n = s.figureCount;
-    if (n == 1) ctx.canvas.plotPoint(x, y, s.drawColor);
-    else ctx.canvas.drawLine(s.figureX[n - 1], s.figureY[n - 1], x, y, s.drawColor);
+    if (n == 1)
+        ctx.canvas.plotPoint(x, y, s.drawColor);
+    else
+        ctx.canvas.drawLine(s.figureX[n - 1], s.figureY[n - 1], x, y, s.drawColor);
 }
 
 void pointPress(CommandContext& ctx, float x, float y) {
@@ -35,7 +37,8 @@ void pointPress(CommandContext& ctx, float x, float y) {
         c.drawLine(x - 1, y, x + 1, y, col);
         c.drawLine(x, y - 1, x, y + 1, col);
     }
-    if (style == PointStyle::SmallCircle || style == PointStyle::CrossInCircle) c.drawCircle(x, y, 1, col);
+    if (style == PointStyle::SmallCircle || style == PointStyle::CrossInCircle)
+        c.drawCircle(x, y, 1, col);
     if (style == PointStyle::Dot) c.plotPoint(x, y, col);
 }
 
@@ -60,7 +63,7 @@ void setSecondCorner(CommandContext& ctx, float x, float y) {
     s.windowCornerY[2] = y;
     s.windowRight = right;
     s.windowBottom = bottom;
-    drawWindowFrame(ctx);
+    drawWindowFrame(ctx, ctx.state.drawColor);
 }
 
 void windowCornerPress(CommandContext& ctx, float x, float y) {
@@ -113,15 +116,15 @@ void typedCircle(CommandContext& ctx, float x, float y) {
 
 }  // namespace
 
-void drawWindowFrame(CommandContext& ctx) {
+void drawWindowFrame(CommandContext& ctx, Color color) {
     const DrawingState& s = ctx.state;
     const float x1 = s.windowCornerX[1], y1 = s.windowCornerY[1];
     const float x2 = s.windowCornerX[2], y2 = s.windowCornerY[2];
     Canvas& c = ctx.canvas;
-    c.drawLine(x1, y1, x2, y1, s.drawColor);
-    c.drawLine(x2, y1, x2, y2, s.drawColor);
-    c.drawLine(x2, y2, x1, y2, s.drawColor);
-    c.drawLine(x1, y2, x1, y1, s.drawColor);
+    c.drawLine(x1, y1, x2, y1, color);
+    c.drawLine(x2, y1, x2, y2, color);
+    c.drawLine(x2, y2, x1, y2, color);
+    c.drawLine(x1, y2, x1, y1, color);
 }
 
 void completeRectangle(CommandContext& ctx, float x, float y, bool alwaysDraw) {
@@ -159,10 +162,17 @@ void drawCircleThrough(CommandContext& ctx, float x, float y) {
 void toolPressStep(CommandContext& ctx, float x, float y, EraseOrder order) {
     const bool typed = order == EraseOrder::Typed;
     switch (ctx.state.toolMode) {
-        case ToolMode::None: break;
-        case ToolMode::Line: linePress(ctx, x, y); break;
-        case ToolMode::Point: pointPress(ctx, x, y); break;
-        case ToolMode::WindowCorners: windowCornerPress(ctx, x, y); break;
+        case ToolMode::None:
+            break;
+        case ToolMode::Line:
+            linePress(ctx, x, y);
+            break;
+        case ToolMode::Point:
+            pointPress(ctx, x, y);
+            break;
+        case ToolMode::WindowCorners:
+            windowCornerPress(ctx, x, y);
+            break;
         case ToolMode::Circle:
             if (typed) {
                 typedCircle(ctx, x, y);
@@ -175,10 +185,14 @@ void toolPressStep(CommandContext& ctx, float x, float y, EraseOrder order) {
             ctx.canvas.setCurrentPosition(x, y);
             ctx.dialogs.showTextDialog();
             break;
-        case ToolMode::Move: moveFigureTo(ctx, x, y, order); break;
+        case ToolMode::Move:
+            moveFigureTo(ctx, x, y, order);
+            break;
         case ToolMode::Rectangle:
-            if (typed) typedRectangle(ctx, x, y);
-            else rectanglePress(ctx, x, y);
+            if (typed)
+                typedRectangle(ctx, x, y);
+            else
+                rectanglePress(ctx, x, y);
             break;
     }
 }
@@ -191,13 +205,18 @@ void canvasPress(CommandContext& ctx, float x, float y) {
 void canvasRelease(CommandContext& ctx, float x, float y) {
     DrawingState& s = ctx.state;
     switch (s.toolMode) {
-        case ToolMode::WindowCorners: setSecondCorner(ctx, x, y); break;
+        case ToolMode::WindowCorners:
+            setSecondCorner(ctx, x, y);
+            break;
         case ToolMode::Circle:
             drawCircleThrough(ctx, x, y);
             s.circleCenterTyped = false;
             break;
-        case ToolMode::Rectangle: completeRectangle(ctx, x, y, true); break;
-        default: break;
+        case ToolMode::Rectangle:
+            completeRectangle(ctx, x, y, true);
+            break;
+        default:
+            break;
     }
 }
 

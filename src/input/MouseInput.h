@@ -16,8 +16,9 @@ void canvasPress(CommandContext& ctx, float x, float y);
 void canvasRelease(CommandContext& ctx, float x, float y);
 void canvasKeyReset(DrawingState& state);
 
-// The window frame of corners 1 and 2, four lines in drawColor.
-void drawWindowFrame(CommandContext& ctx);
+// The window frame of corners 1 and 2: four lines in `color`, always in the same order, so the
+// clipper can erase exactly what was drawn.
+void drawWindowFrame(CommandContext& ctx, Color color);
 
 // Text1/Text2 read-out of a pointer coordinate.
 std::string pointerReadout(float v);

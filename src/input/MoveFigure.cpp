@@ -9,14 +9,9 @@ void moveFigureTo(CommandContext& ctx, float x, float y, EraseOrder order) {
     auto& fx = s.figureX;
     auto& fy = s.figureY;
 
-    float mx = 0.0f;
-    float my = 0.0f;
-    for (int i = 1; i <= n; ++i) {
-        mx += fx[i] / static_cast<float>(n);
-        my += fy[i] / static_cast<float>(n);
-    }
-    const float dx = x - mx;
-    const float dy = y - my;
+    const VertexMean mean = figureVertexMean(s);
+    const float dx = x - mean.x;
+    const float dy = y - mean.y;
 
     if (s.moveWithBasePoint && n >= 1) {
         const Color erase = canvas.backgroundColor();
@@ -24,7 +19,8 @@ void moveFigureTo(CommandContext& ctx, float x, float y, EraseOrder order) {
             canvas.drawLine(fx[n], fy[n], fx[1], fy[1], erase);
             for (int i = 2; i <= n; ++i) canvas.drawLine(fx[i], fy[i], fx[i - 1], fy[i - 1], erase);
         } else {
-            for (int i = 1; i <= n - 1; ++i) canvas.drawLine(fx[i], fy[i], fx[i + 1], fy[i + 1], erase);
+            for (int i = 1; i <= n - 1; ++i)
+                canvas.drawLine(fx[i], fy[i], fx[i + 1], fy[i + 1], erase);
             canvas.drawLine(fx[n], fy[n], fx[1], fy[1], erase);
         }
     }

@@ -39,6 +39,17 @@ void DrawingState::setFigureCount(int n) {
     figureCount = static_cast<std::int16_t>(n);
 }
 
+VertexMean figureVertexMean(const DrawingState& s) {
+    const int n = s.figureCount;
+    const auto count = static_cast<float>(n);
+    VertexMean mean;
+    for (int i = 1; i <= n; ++i) {
+        mean.x += s.figureX[i] / count;
+        mean.y += s.figureY[i] / count;
+    }
+    return mean;
+}
+
 void DrawingState::setControlCount(int n) {
     assert(n >= 0 && n <= kListCapacity);
     n = std::clamp(n, 0, kListCapacity);

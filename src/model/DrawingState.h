@@ -54,4 +54,13 @@ struct DrawingState {
     void setControlCount(int n);
 };
 
+struct VertexMean {
+    float x = 0.0f;
+    float y = 0.0f;
+};
+
+// The mean of the figure's vertices as the old program summed it: each coordinate divided by n
+// before it is added, in single precision, vertex by vertex. (0, 0) for an empty figure.
+VertexMean figureVertexMean(const DrawingState& s);
+
 }  // namespace moyan

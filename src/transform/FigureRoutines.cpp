@@ -58,17 +58,10 @@ void drawFigureOutline(CommandContext& ctx, Color color) {
 }
 
 bool scaleFigure(DrawingState& s, float kx, float ky) {
-    const int n = s.figureCount;
-    const auto count = static_cast<float>(n);
-    float mx = 0.0f;
-    float my = 0.0f;
-    for (int i = 1; i <= n; ++i) {
-        mx += s.figureX[i] / count;
-        my += s.figureY[i] / count;
-    }
+    const VertexMean mean = figureVertexMean(s);
     // Scaled first, then shifted back by (1 - k) times the mean, each step rounded to single.
-    const float shiftX = (1.0f - kx) * mx;
-    const float shiftY = (1.0f - ky) * my;
+    const float shiftX = (1.0f - kx) * mean.x;
+    const float shiftY = (1.0f - ky) * mean.y;
     return rewriteFigure(s, [&](int i, double& x, double& y) {
         const float scaledX = kx * s.figureX[i];
         const float scaledY = ky * s.figureY[i];

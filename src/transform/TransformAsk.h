@@ -7,10 +7,6 @@
 
 namespace moyan {
 
-// As askNumber, for a factor or coordinate kept in single precision: an answer beyond the single
-// range gets a message and the same box again. nullopt when the user cancels.
-std::optional<float> askSingle(Dialogs& dialogs, std::string_view prompt);
-
 struct RotationCentre {
     float x = 0.0f;
     float y = 0.0f;

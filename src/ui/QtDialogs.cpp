@@ -18,16 +18,23 @@ QString qtFilter(std::string_view filter) {
     const QString f = toQString(filter);
     const auto bar = f.indexOf('|');
     if (bar < 0) return f;
-    return f.left(bar) + " (" + f.mid(bar + 1) + ")";
+    const QString shown = f.left(bar);
+    const QString pattern = f.mid(bar + 1);
+    // "(*.txt)" already names its pattern the way Qt reads it.
+    if (shown.endsWith("(" + pattern + ")")) return shown;
+    return shown + " (" + pattern + ")";
 }
 
-std::optional<std::string> runFileDialog(QWidget* parent, std::string_view name, std::string_view filter,
-                                         QFileDialog::AcceptMode mode) {
+std::optional<std::string> runFileDialog(QWidget* parent, std::string_view name,
+                                         std::string_view filter, QFileDialog::AcceptMode mode) {
     QFileDialog dialog(parent);
     dialog.setObjectName(toQString(name));
     dialog.setAcceptMode(mode);
-    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                       : QFileDialog::AnyFile);
     dialog.setNameFilter(qtFilter(filter));
+    // An existing file is replaced without a question, as the program always did.
+    if (mode == QFileDialog::AcceptSave) dialog.setOption(QFileDialog::DontConfirmOverwrite);
     // The chosen path is used exactly as typed: no extension is added.
     dialog.setDefaultSuffix(QString());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
@@ -36,12 +43,15 @@ std::optional<std::string> runFileDialog(QWidget* parent, std::string_view name,
 
 }  // namespace
 
-MessageAnswer QtDialogs::messageBox(std::string_view text, MessageButtons buttons, std::string_view title) {
+MessageAnswer QtDialogs::messageBox(std::string_view text, MessageButtons buttons,
+                                    std::string_view title) {
     QMessageBox box(parent_);
     box.setWindowTitle(title.empty() ? QString::fromUtf8(texts::kAppTitle) : toQString(title));
     box.setText(fromWindowsLines(text));
     switch (buttons) {
-        case MessageButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+        case MessageButtons::Ok:
+            box.setStandardButtons(QMessageBox::Ok);
+            break;
         case MessageButtons::OkCancel:
             box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
             box.setEscapeButton(QMessageBox::Cancel);
@@ -52,10 +62,14 @@ MessageAnswer QtDialogs::messageBox(std::string_view text, MessageButtons button
             break;
     }
     switch (box.exec()) {
-        case QMessageBox::Ok: return MessageAnswer::Ok;
-        case QMessageBox::Yes: return MessageAnswer::Yes;
-        case QMessageBox::No: return MessageAnswer::No;
-        default: return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Cancel;
+        case QMessageBox::Ok:
+            return MessageAnswer::Ok;
+        case QMessageBox::Yes:
+            return MessageAnswer::Yes;
+        case QMessageBox::No:
+            return MessageAnswer::No;
+        default:
+            return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Cancel;
     }
 }
 
@@ -68,11 +82,13 @@ std::optional<std::string> QtDialogs::inputBox(std::string_view prompt) {
     return dialog.textValue().toStdString();
 }
 
-std::optional<std::string> QtDialogs::openFileName(std::string_view dialogName, std::string_view filter) {
+std::optional<std::string> QtDialogs::openFileName(std::string_view dialogName,
+                                                   std::string_view filter) {
     return runFileDialog(parent_, dialogName, filter, QFileDialog::AcceptOpen);
 }
 
-std::optional<std::string> QtDialogs::saveFileName(std::string_view dialogName, std::string_view filter) {
+std::optional<std::string> QtDialogs::saveFileName(std::string_view dialogName,
+                                                   std::string_view filter) {
     return runFileDialog(parent_, dialogName, filter, QFileDialog::AcceptSave);
 }
 

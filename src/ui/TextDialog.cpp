@@ -4,21 +4,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "canvas/Canvas.h"
+#include "canvas/RasterCanvas.h"
 #include "ui/DialogParts.h"
 #include "ui/ShellTexts.h"
 
 namespace moyan {
-
-QFont toQFont(const TextFont& f) {
-    QFont font(QString::fromStdString(f.name));
-    if (f.size > 0) font.setPointSizeF(f.size);
-    font.setBold(f.bold);
-    font.setItalic(f.italic);
-    font.setStrikeOut(f.strikethrough);
-    font.setUnderline(f.underline);
-    return font;
-}
 
 TextFont fromQFont(const QFont& font, TextFont into) {
     into.bold = font.bold();

@@ -20,11 +20,14 @@ namespace moyan::testing {
 struct FormFixture : ::testing::Test {
     ScriptedDialogs* dialogs = nullptr;
     std::unique_ptr<Form1> form;
+    int programEnded = 0;  // how often the window asked to end the program
 
     void SetUp() override {
         auto scripted = std::make_unique<ScriptedDialogs>();
         dialogs = scripted.get();
         form = std::make_unique<Form1>(std::move(scripted));
+        // Ending the program would end the test run: count it instead.
+        form->setProgramEnder([this] { ++programEnded; });
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     }
@@ -36,7 +39,9 @@ struct FormFixture : ::testing::Test {
         EXPECT_NE(w, nullptr) << name;
         return w;
     }
-    void clickButton(const char* name) { QTest::mouseClick(find<QPushButton>(name), Qt::LeftButton); }
+    void clickButton(const char* name) {
+        QTest::mouseClick(find<QPushButton>(name), Qt::LeftButton);
+    }
     void trigger(const char* name) { find<QAction>(name)->trigger(); }
 
     // The widget position of a point in millimetres.
@@ -44,7 +49,9 @@ struct FormFixture : ::testing::Test {
         return QPoint(qRound(CanvasMapping::toPixelX(xMm)) + CanvasView::kBorder,
                       qRound(CanvasMapping::toPixelY(yMm)) + CanvasView::kBorder);
     }
-    void pressCanvas(float x, float y) { QTest::mousePress(&form->canvasView(), Qt::LeftButton, {}, widgetPos(x, y)); }
+    void pressCanvas(float x, float y) {
+        QTest::mousePress(&form->canvasView(), Qt::LeftButton, {}, widgetPos(x, y));
+    }
     void releaseCanvas(float x, float y) {
         QTest::mouseRelease(&form->canvasView(), Qt::LeftButton, {}, widgetPos(x, y));
     }
@@ -61,7 +68,8 @@ struct FormFixture : ::testing::Test {
     }
     QRgb pixelAt(float xMm, float yMm) {
         const QImage& img = form->canvas().image();
-        return img.pixel(qRound(CanvasMapping::toPixelX(xMm)), qRound(CanvasMapping::toPixelY(yMm)));
+        return img.pixel(qRound(CanvasMapping::toPixelX(xMm)),
+                         qRound(CanvasMapping::toPixelY(yMm)));
     }
 };
 
