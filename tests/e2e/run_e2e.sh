@@ -25,12 +25,16 @@ export DISPLAY=":$(cat "$work/display")"
 
 "$program" >"$work/program.log" 2>&1 &
 app=$!
-# The start window gives way to the splash after two seconds; a key on the splash opens the main
-# window.
-xdotool search --sync --onlyvisible --name "^绘卷功课$" >/dev/null
-sleep 0.5
-xdotool key space
-xdotool search --sync --onlyvisible --name "^墨砚画板$" >/dev/null
+# The start window gives way to the splash after two seconds; a click on the splash window
+# opens the main window. Clicks are repeated until it shows, so a slow machine cannot lose one.
+splash=$(xdotool search --sync --onlyvisible --name "^绘卷功课$" | head -1)
+main=""
+for _ in $(seq 20); do
+    sleep 0.5
+    xdotool mousemove --window "$splash" 4 4 click 1 2>/dev/null || true
+    main=$(xdotool search --onlyvisible --name "^墨砚画板$" 2>/dev/null | head -1) && [ -n "$main" ] && break
+done
+[ -n "$main" ] || { echo "the main window did not open"; exit 1; }
 sleep 1
 
 shot() { import -window root "$work/$1.png" && convert "$work/$1.png" "$work/$1.ppm"; }
@@ -57,7 +61,7 @@ cp "$work/after.png" "$work/screenshot.png"
 # extension, then read the bitmap back with ImageMagick and look for the same lines in it.
 rm -f "$work/saved picture"
 click_at $((cx - 42 + 796)) $((cy - 50 + 32))
-sleep 0.5
+sleep 1.5
 xdotool type --delay 20 "$work/saved picture"
 xdotool key Return
 for _ in $(seq 50); do [ -s "$work/saved picture" ] && break; sleep 0.1; done
@@ -67,8 +71,11 @@ python3 "$here/screen.py" check-lines "$work/saved.ppm" 0 0
 
 # "退出" at (936, 16) px, 57 x 33: the picture was saved, so only the farewell box, then the end.
 click_at $((cx - 42 + 964)) $((cy - 50 + 32))
-xdotool key Return
-for _ in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+for _ in $(seq 20); do
+    sleep 0.5
+    kill -0 "$app" 2>/dev/null || break
+    xdotool key Return
+done
 if kill -0 "$app" 2>/dev/null; then echo "the program did not end"; exit 1; fi
 app=""
 echo "e2e passed"
