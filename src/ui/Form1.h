@@ -2,7 +2,9 @@
 
 #include <QMainWindow>
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <type_traits>
 
 #include "canvas/RasterCanvas.h"
 #include "model/CommandContext.h"
@@ -18,7 +20,7 @@ class CanvasView;
 // the subsystem folders and in ui/commands.
 class Form1 : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     // `dialogs` replaces the real Qt dialogs (tests script their answers); `settings` is the
     // program-wide settings record, or the window's own when none is given.
     explicit Form1(std::unique_ptr<Dialogs> dialogs = nullptr, ProgramSettings* settings = nullptr,
@@ -36,6 +38,22 @@ public:
     // Runs `command` when the button or menu item of that object name is clicked or chosen.
     void bind(const char* objectName, std::function<void()> command);
 
+    // Runs a subsystem command with this window's context from each named control; a command
+    // that returns a FocusRequest has it applied.
+    template <class Command>
+    void bindCommand(std::initializer_list<const char*> objectNames, Command command) {
+        for (const char* name : objectNames) {
+            bind(name, [this, command] {
+                auto ctx = context();
+                if constexpr (std::is_same_v<std::invoke_result_t<Command, CommandContext&>,
+                                             FocusRequest>)
+                    applyFocus(command(ctx));
+                else
+                    command(ctx);
+            });
+        }
+    }
+
     // Where the text tool's modeless text dialog comes from (the real program's dialog).
     void setTextDialogOpener(std::function<void()> opener);
 
@@ -49,11 +67,11 @@ public:
     void endProgram();
     void setProgramEnder(std::function<void()> ender);
 
-protected:
+  protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
-private:
+  private:
     void buildControls(QWidget* client);
     void buildMenus();
     void load();

@@ -7,27 +7,11 @@
 namespace moyan {
 
 void bindCurveCommands(Form1& w) {
-    w.bind("bzer", [&w] {
-        auto ctx = w.context();
-        w.applyFocus(drawBezierCurve(ctx));
-    });
-    w.bind("curve", [&w] {
-        auto ctx = w.context();
-        w.applyFocus(drawBezierCurveAndFinish(ctx));
-    });
+    w.bindCommand({"bzer"}, drawBezierCurve);
+    w.bindCommand({"curve"}, drawBezierCurveAndFinish);
     // The menu item stays disabled; it is wired like its button all the same.
-    for (const char* name : {"cmdytqx", "ytqx"}) {
-        w.bind(name, [&w] {
-            auto ctx = w.context();
-            splineCurve(ctx);
-        });
-    }
-    for (const char* name : {"ph", "wdhx"}) {
-        w.bind(name, [&w] {
-            auto ctx = w.context();
-            drawFivePointCurve(ctx);
-        });
-    }
+    w.bindCommand({"cmdytqx", "ytqx"}, splineCurve);
+    w.bindCommand({"ph", "wdhx"}, drawFivePointCurve);
 }
 
 }  // namespace moyan

@@ -7,21 +7,10 @@
 namespace moyan {
 
 void bindFillWindowCommands(Form1& w) {
-    for (const char* name : {"fillin", "tianchong"}) {
-        w.bind(name, [&w] {
-            auto ctx = w.context();
-            hatchFillCommand(ctx);
-        });
-    }
+    w.bindCommand({"fillin", "tianchong"}, hatchFillCommand);
     // Mouse entry leaves the keyboard focus where it was, so neither command moves it.
-    w.bind("load", [&w] {
-        auto ctx = w.context();
-        defineDisplayWindow(ctx);
-    });
-    w.bind("open", [&w] {
-        auto ctx = w.context();
-        clipFigureToWindow(ctx);
-    });
+    w.bindCommand({"load"}, defineDisplayWindow);
+    w.bindCommand({"open"}, clipFigureToWindow);
 }
 
 }  // namespace moyan

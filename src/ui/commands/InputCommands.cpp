@@ -37,8 +37,8 @@ void bindInputCommands(Form1& w) {
         const char* menuItem;
         ToolMode tool;
     } tools[] = {
-        {"pointinput", "dian", ToolMode::Point},     {"cut", "zhixian", ToolMode::Line},
-        {"cmdyuan", "yuan", ToolMode::Circle},       {"cmdjx", "jjxx", ToolMode::Rectangle},
+        {"pointinput", "dian", ToolMode::Point}, {"cut", "zhixian", ToolMode::Line},
+        {"cmdyuan", "yuan", ToolMode::Circle},   {"cmdjx", "jjxx", ToolMode::Rectangle},
         {"weizhi", "dxwz", ToolMode::Text},
     };
     for (const auto& t : tools) {
@@ -57,16 +57,8 @@ void bindInputCommands(Form1& w) {
             chooseTool(w, ToolMode::Move);
         });
     }
-    w.bind("clean", [&w] {
-        auto ctx = w.context();
-        clearDrawing(ctx);
-    });
-    for (const char* name : {"close", "dbxbh"}) {
-        w.bind(name, [&w] {
-            auto ctx = w.context();
-            closeFigure(ctx);
-        });
-    }
+    w.bindCommand({"clean"}, clearDrawing);
+    w.bindCommand({"close", "dbxbh"}, closeFigure);
 
     w.bind("input", [&w] { commitTyped(w); });
     QObject::connect(&w.textBox("Text5"), &QLineEdit::returnPressed, &w,

@@ -46,18 +46,8 @@ void bindSingle(Form1& w, const char* control, Make make) {
 }  // namespace
 
 void bindShellCommands(Form1& w) {
-    for (const char* name : {"pbc", "bjys"}) {
-        w.bind(name, [&w] {
-            auto ctx = w.context();
-            chooseBackgroundColor(ctx);
-        });
-    }
-    for (const char* name : {"plc", "xtys"}) {
-        w.bind(name, [&w] {
-            auto ctx = w.context();
-            chooseForeColor(ctx);
-        });
-    }
+    w.bindCommand({"pbc", "bjys"}, chooseBackgroundColor);
+    w.bindCommand({"plc", "xtys"}, chooseForeColor);
 
     bindSingle<LineWidthDialog>(w, "xtkd",
                                 [&w] { return new LineWidthDialog(w.settings(), w.canvas(), &w); });

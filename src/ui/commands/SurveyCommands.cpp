@@ -6,17 +6,9 @@
 namespace moyan {
 
 void bindSurveyCommands(Form1& w) {
-    w.bind("polygon", [&w] {
-        auto ctx = w.context();
-        loadPolygonFile(ctx);
-    });
+    w.bindCommand({"polygon"}, loadPolygonFile);
     // The menu item "曲面插值" (qmcz) stays disabled and runs nothing.
-    for (const char* name : {"hight", "jlcz"}) {
-        w.bind(name, [&w] {
-            auto ctx = w.context();
-            computeNodeElevations(ctx);
-        });
-    }
+    w.bindCommand({"hight", "jlcz"}, computeNodeElevations);
 }
 
 }  // namespace moyan
