@@ -55,15 +55,16 @@ bool roundCorner(CommandContext& ctx, float x, float y, std::int16_t& bx, std::i
     return true;
 }
 
-void setSecondCorner(CommandContext& ctx, float x, float y) {
+bool setSecondCorner(CommandContext& ctx, float x, float y) {
     DrawingState& s = ctx.state;
     std::int16_t right = 0, bottom = 0;
-    if (!roundCorner(ctx, x, y, right, bottom)) return;
+    if (!roundCorner(ctx, x, y, right, bottom)) return false;
     s.windowCornerX[2] = x;
     s.windowCornerY[2] = y;
     s.windowRight = right;
     s.windowBottom = bottom;
     drawWindowFrame(ctx, ctx.state.drawColor);
+    return true;
 }
 
 void windowCornerPress(CommandContext& ctx, float x, float y) {
@@ -78,8 +79,7 @@ void windowCornerPress(CommandContext& ctx, float x, float y) {
         s.windowClickCount = 1;
         return;
     }
-    setSecondCorner(ctx, x, y);
-    ctx.canvas.setEnabled(false);
+    if (setSecondCorner(ctx, x, y)) ctx.canvas.setEnabled(false);
 }
 
 void rectanglePress(CommandContext& ctx, float x, float y) {
@@ -134,6 +134,10 @@ void completeRectangle(CommandContext& ctx, float x, float y, bool alwaysDraw) {
         ctx.dialogs.messageBox(texts::kFigureListFull);
         return;
     }
+    // A key reset during the drag leaves n = 0: the release then reads an emptied entry 1, as the
+    // old lists did, and storage for entries 1..4 must exist before they are drawn.
+    s.setFigureCount(std::max(n, 4));
+    s.setFigureCount(n);
     const float firstX = s.figureX[1];
     const float firstY = s.figureY[1];
     (void)s.addFigureVertex(x, firstY);
@@ -141,7 +145,6 @@ void completeRectangle(CommandContext& ctx, float x, float y, bool alwaysDraw) {
     (void)s.addFigureVertex(firstX, y);
     if (!alwaysDraw && s.figureCount != 4) return;
     s.figureClosed = true;
-    // Storage always holds entries 1..4 here: the list has at least n + 3 >= 4 entries.
     auto& fx = s.figureX;
     auto& fy = s.figureY;
     Canvas& c = ctx.canvas;

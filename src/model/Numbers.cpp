@@ -12,13 +12,15 @@ double roundHalfEven(double v) { return std::nearbyint(v); }
 std::optional<std::int16_t> toInt16(double v) {
     if (!std::isfinite(v)) return std::nullopt;
     const double r = roundHalfEven(v);
-    if (r < std::numeric_limits<std::int16_t>::min() || r > std::numeric_limits<std::int16_t>::max())
+    if (r < std::numeric_limits<std::int16_t>::min() ||
+        r > std::numeric_limits<std::int16_t>::max())
         return std::nullopt;
     return static_cast<std::int16_t>(r);
 }
 
 bool fitsFloat(double v) {
-    return std::isfinite(v) && std::fabs(v) <= static_cast<double>(std::numeric_limits<float>::max());
+    return std::isfinite(v) &&
+           std::fabs(v) <= static_cast<double>(std::numeric_limits<float>::max());
 }
 
 namespace {
@@ -59,9 +61,12 @@ Scan scanNumber(std::string_view text) {
         std::uint64_t value = 0;
         for (int d = peek(); d >= 0; d = peek()) {
             int digit = -1;
-            if (d >= '0' && d <= '9') digit = d - '0';
-            else if (base == 16 && d >= 'a' && d <= 'f') digit = d - 'a' + 10;
-            else if (base == 16 && d >= 'A' && d <= 'F') digit = d - 'A' + 10;
+            if (d >= '0' && d <= '9')
+                digit = d - '0';
+            else if (base == 16 && d >= 'a' && d <= 'f')
+                digit = d - 'a' + 10;
+            else if (base == 16 && d >= 'A' && d <= 'F')
+                digit = d - 'A' + 10;
             if (digit < 0 || digit >= base) break;
             if (value <= 0xFFFFFFFFull) value = value * static_cast<unsigned>(base) + digit;
             scan.anyDigit = true;
@@ -69,10 +74,12 @@ Scan scanNumber(std::string_view text) {
         }
         if (!scan.anyDigit) return scan;
         // Like the old BASIC reader: up to four hex digits are a 16-bit integer, more a 32-bit one.
-        if (value <= 0xFFFF) scan.value = static_cast<std::int16_t>(static_cast<std::uint16_t>(value));
+        if (value <= 0xFFFF)
+            scan.value = static_cast<std::int16_t>(static_cast<std::uint16_t>(value));
         else if (value <= 0xFFFFFFFFull)
             scan.value = static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
-        else scan.value = std::numeric_limits<double>::infinity();
+        else
+            scan.value = std::numeric_limits<double>::infinity();
         return scan;
     }
 
@@ -112,14 +119,18 @@ Scan scanNumber(std::string_view text) {
             c = peek();
         }
         bool expDigit = false;
+        std::size_t significant = 0;  // leading zeros of the exponent do not count
         while (c >= '0' && c <= '9') {
-            if (exponent.size() < 8) exponent += static_cast<char>(c);
+            if (c != '0' || significant > 0) ++significant;
+            if (significant > 0 && significant <= 8) exponent += static_cast<char>(c);
             expDigit = true;
             take();
             c = peek();
         }
-        if (expDigit) normal += "e" + exponent;
-        else if (exponent.empty()) scan.end = beforeExponent + 1;  // "1E" reads as 1; the E is used up
+        if (expDigit)
+            normal += "e" + exponent;
+        else if (exponent.empty())
+            scan.end = beforeExponent + 1;  // "1E" reads as 1; the E is used up
     }
     double value = 0.0;
     auto [ptr, ec] = std::from_chars(normal.data(), normal.data() + normal.size(), value);
@@ -170,7 +181,8 @@ std::string formatNumber(double v) {
     if (exponent < -5 || exponent >= 7) {
         std::string mantissa = trimZeros(s.substr(0, ePos));
         char expText[16];
-        std::snprintf(expText, sizeof expText, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+        std::snprintf(expText, sizeof expText, "E%c%02d", exponent < 0 ? '-' : '+',
+                      std::abs(exponent));
         return mantissa + expText;
     }
     char fixed[64];

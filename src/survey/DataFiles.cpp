@@ -17,7 +17,10 @@ fs::path pathFromUtf8(std::string_view utf8) {
 
 std::optional<std::string> readWholeFile(const fs::path& path) {
     std::error_code ec;
-    if (fs::is_directory(path, ec)) return std::nullopt;  // a directory opens, but reads as nothing
+    // A directory opens but reads as nothing, and a device may never end.
+    if (!fs::is_regular_file(path, ec)) return std::nullopt;
+    const std::uintmax_t size = fs::file_size(path, ec);
+    if (ec || size > kMaxDataFileBytes) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream content;
@@ -41,22 +44,33 @@ std::optional<fs::path> freshSiblingPath(const fs::path& target) {
     return std::nullopt;
 }
 
+bool writeFile(const fs::path& path, std::string_view bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (out) {
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.close();
+    }
+    return static_cast<bool>(out);
+}
+
 }  // namespace
 
-bool replaceFileContents(const fs::path& target, std::string_view bytes) {
-    const auto temp = freshSiblingPath(target);
-    if (!temp) return false;
+bool replaceFileContents(const fs::path& requested, std::string_view bytes) {
     std::error_code ec;
-    {
-        std::ofstream out(*temp, std::ios::binary | std::ios::trunc);
-        if (out) {
-            out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-            out.close();
-        }
-        if (!out) {
-            fs::remove(*temp, ec);
-            return false;
-        }
+    // Through a symbolic link, the file it names is the one replaced; the link stays.
+    fs::path target = requested;
+    if (fs::is_symlink(fs::symlink_status(requested, ec))) {
+        const fs::path real = fs::weakly_canonical(requested, ec);
+        if (!ec) target = real;
+    }
+    const bool exists = fs::exists(target, ec);
+    // A write-protected file stays as it is, as it would for a program that opened it to write.
+    if (exists && !std::ofstream(target, std::ios::binary | std::ios::app)) return false;
+    const auto temp = freshSiblingPath(target);
+    if (!temp || !writeFile(*temp, bytes)) {
+        if (temp) fs::remove(*temp, ec);
+        // A folder that takes no new files may still let its files be written in place.
+        return exists && writeFile(target, bytes);
     }
     const fs::file_status old = fs::status(target, ec);
     if (fs::is_regular_file(old)) fs::permissions(*temp, old.permissions(), ec);

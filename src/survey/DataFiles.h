@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -13,12 +14,19 @@ namespace moyan {
 // A path as the file dialogs give it: UTF-8 text.
 std::filesystem::path pathFromUtf8(std::string_view utf8);
 
-// The whole content of a file; nullopt when it cannot be opened or read.
+// The largest data file read: far beyond the most points a file may hold, and small enough that
+// a huge file chosen by mistake cannot exhaust the memory.
+constexpr std::uintmax_t kMaxDataFileBytes = 64u << 20;
+
+// The whole content of a regular file; nullopt when it cannot be opened or read, is not a
+// regular file (a folder, a device) or is larger than kMaxDataFileBytes.
 std::optional<std::string> readWholeFile(const std::filesystem::path& path);
 
 // Writes `bytes` to a new file beside `target` and renames it into place, so that a failure
 // neither leaves a half-written file nor destroys the one it would have replaced. A replaced
-// file's permissions are kept. False, with the target untouched, when anything fails.
+// file's permissions are kept; through a symbolic link the linked file is replaced. A
+// write-protected target is refused. Where the folder takes no new file but the target may be
+// written, it is written in place. False, with the target untouched, when anything fails.
 bool replaceFileContents(const std::filesystem::path& target, std::string_view bytes);
 
 // Reads the data file at `path` (UTF-8) as a count and records of `fields` numbers. When the

@@ -54,8 +54,9 @@ bool scaleArray(CommandContext& ctx) {
     if (!k) return false;
     const auto count = askInt16(ctx.dialogs, texts::kScaleArrayCountPrompt);
     if (!count) return false;
-    return runFigureSteps(ctx, *count, OldOutline::Keep,
-                          [k = *k](DrawingState& s) { return scaleFigure(s, k, k); });
+    runFigureSteps(ctx, *count, OldOutline::Keep,
+                   [k = *k](DrawingState& s) { return scaleFigure(s, k, k); });
+    return true;
 }
 
 }  // namespace moyan

@@ -10,9 +10,9 @@ namespace moyan {
 void circularArray(CommandContext& ctx);
 
 // 比例阵列: asks for a factor and a count, then scales the figure about its vertex mean that many
-// times, drawing each copy. True when the command ran to its end (also with a count of zero or
-// less), false when a box was cancelled or the copies would overflow; the button 比例阵列 then
-// disables the canvas.
+// times, drawing each copy. True once every box is answered (also with a count of zero or less,
+// or copies refused because they would overflow), false when a box was cancelled; the button
+// 比例阵列 then disables the canvas.
 bool scaleArray(CommandContext& ctx);
 
 }  // namespace moyan

@@ -2,8 +2,8 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 
 #include "canvas/CanvasMapping.h"
 
@@ -13,7 +13,9 @@ CanvasView::CanvasView(RasterCanvas& canvas, QWidget* parent) : QWidget(parent),
     setObjectName("Picture1");
     setFixedSize(CanvasMapping::kWidthPx + 2 * kBorder, CanvasMapping::kHeightPx + 2 * kBorder);
     setMouseTracking(true);
-    setFocusPolicy(Qt::ClickFocus);
+    // Only a press on the enabled canvas takes the focus (mousePressEvent); a click on the
+    // disabled canvas must leave the caret where it was.
+    setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setCursor(Qt::CrossCursor);
     canvas_.setDirtyCallback([this] {
@@ -31,6 +33,10 @@ void CanvasView::repaintTouched() {
 }
 
 void CanvasView::paintEvent(QPaintEvent* e) {
+    // Flushing here would lose the touched rectangle the queued repaint is waiting for, so
+    // schedule it now; this paint may cover only part of it.
+    const QRect touched = canvas_.flush();
+    if (!touched.isEmpty()) update(touched.translated(kBorder, kBorder));
     QPainter p(this);
     const QImage& img = canvas_.image();
     const QRect target = e->rect().intersected(QRect(QPoint(kBorder, kBorder), img.size()));

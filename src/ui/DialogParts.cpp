@@ -39,6 +39,9 @@ QPushButton* placeButton(const char* name, const char* caption, QWidget* parent,
                          const QRect& place) {
     auto* button = new QPushButton(QString::fromUtf8(caption), parent);
     button->setObjectName(name);
+    // Enter in a dialog's text box must not press whichever button Qt would make the default
+    // (in the text dialog that would open the font dialog).
+    button->setAutoDefault(false);
     button->setGeometry(place);
     return button;
 }

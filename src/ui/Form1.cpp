@@ -24,19 +24,19 @@ namespace {
 
 // The client area: the background colour with the picture drawn from its top-left corner.
 class ClientArea : public QWidget {
-public:
+  public:
     explicit ClientArea(QWidget* parent) : QWidget(parent), picture_(makeBackgroundPicture()) {
         setObjectName("Form1Client");
     }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.fillRect(rect(), QColor(255, 192, 255));
         p.drawImage(0, 0, picture_);
     }
 
-private:
+  private:
     QImage picture_;
 };
 
@@ -78,7 +78,8 @@ Form1::Form1(std::unique_ptr<Dialogs> dialogs, ProgramSettings* settings, QWidge
     setCentralWidget(client);
     buildControls(client);
     buildMenus();
-    resize(layout::px(layout::kClientWidth), layout::px(layout::kClientHeight) + menuBar()->sizeHint().height());
+    resize(layout::px(layout::kClientWidth),
+           layout::px(layout::kClientHeight) + menuBar()->sizeHint().height());
 
     bindInputCommands(*this);
     bindTransformCommands(*this);
@@ -101,8 +102,9 @@ void Form1::buildControls(QWidget* client) {
         panels.insert(b.name, panel);
     }
     auto placeOnPanel = [&](QWidget* w, const layout::Box& b) {
-        const layout::Box& panel = *std::find_if(std::begin(layout::kPanels), std::end(layout::kPanels),
-                                                 [&](const layout::Box& p) { return qstrcmp(p.name, b.panel) == 0; });
+        const layout::Box& panel =
+            *std::find_if(std::begin(layout::kPanels), std::end(layout::kPanels),
+                          [&](const layout::Box& p) { return qstrcmp(p.name, b.panel) == 0; });
         w->setParent(panels.value(b.panel));
         w->setObjectName(b.name);
         w->setGeometry(pixelRect(b, panel.left, panel.top));
@@ -122,8 +124,9 @@ void Form1::buildControls(QWidget* client) {
         tabOrder.append(button);
     }
     // Text5 leads the tab order so the caret starts in it.
-    std::stable_partition(tabOrder.begin(), tabOrder.end(),
-                          [](QWidget* w) { return w->objectName() == "Text5" || w->objectName() == "Text6"; });
+    std::stable_partition(tabOrder.begin(), tabOrder.end(), [](QWidget* w) {
+        return w->objectName() == "Text5" || w->objectName() == "Text6";
+    });
     for (int i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
     canvasView_ = new CanvasView(canvas_, client);
@@ -134,10 +137,12 @@ void Form1::buildMenus() {
     QVector<QMenu*> parents;  // parents[d] is the open menu at depth d
     for (const auto& item : layout::kMenus) {
         const QString caption = QString::fromUtf8(item.caption);
-        const bool hasChildren = (&item + 1 != std::end(layout::kMenus)) && (&item + 1)->depth > item.depth;
+        const bool hasChildren =
+            (&item + 1 != std::end(layout::kMenus)) && (&item + 1)->depth > item.depth;
         parents.resize(item.depth);
         if (hasChildren) {
-            QMenu* menu = item.depth == 0 ? menuBar()->addMenu(caption) : parents.back()->addMenu(caption);
+            QMenu* menu =
+                item.depth == 0 ? menuBar()->addMenu(caption) : parents.back()->addMenu(caption);
             menu->setObjectName(item.name);
             menu->menuAction()->setObjectName(item.name);
             menu->setEnabled(item.enabled);
@@ -173,9 +178,13 @@ void Form1::bind(const char* objectName, std::function<void()> command) {
     Q_ASSERT_X(false, "Form1::bind", objectName);
 }
 
-void Form1::setTextDialogOpener(std::function<void()> opener) { textDialogOpener_ = std::move(opener); }
+void Form1::setTextDialogOpener(std::function<void()> opener) {
+    textDialogOpener_ = std::move(opener);
+}
 
-void Form1::setCloseQuestion(std::function<bool()> question) { closeQuestion_ = std::move(question); }
+void Form1::setCloseQuestion(std::function<bool()> question) {
+    closeQuestion_ = std::move(question);
+}
 
 void Form1::setProgramEnder(std::function<void()> ender) { programEnder_ = std::move(ender); }
 
@@ -192,18 +201,29 @@ void Form1::endProgram() {
 void Form1::closeEvent(QCloseEvent* e) {
     // Once the program is ending every window just closes; before that the close box asks the
     // exit question, which may keep the window open.
-    if (ending_ || !closeQuestion_ || closeQuestion_()) e->accept();
-    else e->ignore();
+    if (ending_ || !closeQuestion_ || closeQuestion_())
+        e->accept();
+    else
+        e->ignore();
 }
 
 void Form1::applyFocus(FocusRequest request) {
     const char* name = nullptr;
     switch (request) {
-        case FocusRequest::Unchanged: return;
-        case FocusRequest::Text5: name = "Text5"; break;
-        case FocusRequest::PointInput: name = "pointinput"; break;
-        case FocusRequest::SaveButton: name = "save"; break;
+        case FocusRequest::Unchanged:
+            return;
+        case FocusRequest::Text5:
+            name = "Text5";
+            break;
+        case FocusRequest::PointInput:
+            name = "pointinput";
+            break;
+        case FocusRequest::SaveButton:
+            name = "save";
+            break;
     }
+    // A modeless dialog the command opened (the text dialog) may have become the active window.
+    activateWindow();
     if (auto* w = findChild<QWidget*>(name)) w->setFocus(Qt::OtherFocusReason);
 }
 

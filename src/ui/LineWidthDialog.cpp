@@ -45,6 +45,7 @@ LineWidthDialog::LineWidthDialog(ProgramSettings& settings, Canvas& canvas, QWid
     scrollBar_->setSingleStep(1);
     scrollBar_->setPageStep(1);
     scrollBar_->setValue(1);
+    scrollBar_->setFocusPolicy(Qt::StrongFocus);  // so the arrow keys can set the width
     connect(scrollBar_, &QScrollBar::valueChanged, this,
             [this](int v) { valueLabel_->setText(QString::number(v)); });
 

@@ -1,12 +1,12 @@
-#include "ui/Form1.h"
-
 #include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPaintEvent>
 #include <QTimer>
 
 #include "support/FormFixture.h"
+#include "ui/Form1.h"
 #include "ui/Form1Layout.h"
 
 namespace moyan {
@@ -22,7 +22,8 @@ TEST_F(Form1Test, WindowCaptionClientAreaAndStartState) {
     EXPECT_FALSE(form->canvas().enabled());
     EXPECT_EQ(form->canvas().drawWidth(), 1);
     EXPECT_FALSE(form->windowIcon().isNull());
-    for (const char* name : {"Text1", "Text2", "Text5", "Text6"}) EXPECT_TRUE(find<QLineEdit>(name)->text().isEmpty());
+    for (const char* name : {"Text1", "Text2", "Text5", "Text6"})
+        EXPECT_TRUE(find<QLineEdit>(name)->text().isEmpty());
     EXPECT_EQ(QApplication::focusWidget(), find<QLineEdit>("Text5"));
 }
 
@@ -31,7 +32,8 @@ TEST_F(Form1Test, EveryControlHasItsCaptionAndPlace) {
     for (const auto& b : layout::kPanels) {
         auto* panel = find<QGroupBox>(b.name);
         EXPECT_EQ(panel->title(), QString::fromUtf8(b.caption)) << b.name;
-        EXPECT_EQ(panel->geometry(), QRect(b.left / 15, b.top / 15, b.width / 15, b.height / 15)) << b.name;
+        EXPECT_EQ(panel->geometry(), QRect(b.left / 15, b.top / 15, b.width / 15, b.height / 15))
+            << b.name;
         EXPECT_EQ(panel->palette().color(QPalette::Window), QColor(128, 255, 255));
     }
     for (const auto& b : layout::kButtons) {
@@ -81,8 +83,10 @@ TEST_F(Form1Test, ToolButtonsAndMenuItemsChooseTheToolAndPutTheCaretInText5) {
     for (const auto& c : cases) {
         form->canvas().setEnabled(false);
         find<QPushButton>("clean")->setFocus();
-        if (c.isMenu) trigger(c.control);
-        else clickButton(c.control);
+        if (c.isMenu)
+            trigger(c.control);
+        else
+            clickButton(c.control);
         EXPECT_EQ(form->state().toolMode, c.tool) << c.control;
         EXPECT_TRUE(form->canvas().enabled()) << c.control;
         EXPECT_EQ(QApplication::focusWidget(), find<QLineEdit>("Text5")) << c.control;
@@ -119,10 +123,33 @@ TEST_F(Form1Test, DrawingAPolylineWithTheMouseAndClosingIt) {
 
 TEST_F(Form1Test, PressAtTheTopLeftCornerReportsTheCanvasOrigin) {
     clickButton("cut");
-    QTest::mousePress(&form->canvasView(), Qt::LeftButton, {}, QPoint(CanvasView::kBorder, CanvasView::kBorder));
+    QTest::mousePress(&form->canvasView(), Qt::LeftButton, {},
+                      QPoint(CanvasView::kBorder, CanvasView::kBorder));
     EXPECT_NEAR(form->state().figureX[1], -130.0f, 0.01f);
     EXPECT_NEAR(form->state().figureY[1], 83.0f, 0.01f);
     EXPECT_EQ(QApplication::focusWidget(), &form->canvasView());
+}
+
+TEST_F(Form1Test, AClickOnTheDisabledCanvasLeavesTheCaretInText5) {
+    ASSERT_EQ(QApplication::focusWidget(), find<QLineEdit>("Text5"));
+    clickCanvas(0, 0);
+    EXPECT_EQ(QApplication::focusWidget(), find<QLineEdit>("Text5"));
+}
+
+TEST_F(Form1Test, DrawingReachesTheScreenEvenWhenAnotherPaintComesFirst) {
+    struct PaintLog : QObject {
+        QRegion painted;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(e)->region();
+            return false;
+        }
+    } log;
+    QApplication::processEvents();
+    form->canvasView().installEventFilter(&log);
+    form->canvas().drawLine(50, 50, 60, 50, kWhite);
+    form->canvasView().repaint(QRect(5, 5, 10, 10));  // an expose before the queued repaint
+    // Repaints arrive through the window system's update requests, a moment later.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return log.painted.contains(widgetPos(55, 50)); }, 1000));
 }
 
 TEST_F(Form1Test, PointerReadoutShowsMillimetres) {

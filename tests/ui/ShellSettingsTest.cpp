@@ -281,6 +281,31 @@ TEST_F(ShellTextDialogTest, OkWritesTheTextWhereTheCanvasPositionIsThen) {
     EXPECT_FALSE(anyPixelOf(image, QRect(here, QSize(80, 25)), qRgb(255, 0, 0)));
 }
 
+TEST_F(ShellTextDialogTest, ATypedPointOpensTheDialogButKeepsTheCaretInText5) {
+    QTest::mouseClick(form->findChild<QPushButton*>("weizhi"), Qt::LeftButton);
+    form->findChild<QLineEdit*>("Text5")->setText("10");
+    form->findChild<QLineEdit*>("Text6")->setText("20");
+    QTest::mouseClick(form->findChild<QPushButton*>("input"), Qt::LeftButton);
+    auto* dialog = form->findChild<QDialog*>("wzhi");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(becomesActive(form.get()));
+    QTest::qWait(50);  // window activation settles through the event loop
+    EXPECT_EQ(QApplication::activeWindow(), form.get());
+    EXPECT_EQ(QApplication::focusWidget(), form->findChild<QLineEdit*>("Text5"));
+    EXPECT_EQ(form->canvas().currentX(), 10.0f);
+}
+
+TEST_F(ShellTextDialogTest, EnterInTheTextBoxPressesNoButton) {
+    QPointer<QDialog> dialog = openAt(0, 0);
+    ASSERT_TRUE(dialog);
+    // A default button would take Enter: "字体" would open the modal font dialog.
+    for (const char* name : {"Command1", "Command2"}) {
+        EXPECT_FALSE(button(dialog, name)->isDefault()) << name;
+        EXPECT_FALSE(button(dialog, name)->autoDefault()) << name;
+    }
+}
+
 TEST_F(ShellTextDialogTest, EmptyTextWritesNothingAndTheToolReusesTheOpenWindow) {
     QPointer<QDialog> dialog = openAt(10, 10);
     ASSERT_TRUE(dialog);

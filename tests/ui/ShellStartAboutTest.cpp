@@ -147,7 +147,17 @@ TEST_F(StartWindowTest, TicksMoveTheLabelColourTheWindowAndTheHundredthCloses) {
 
 TEST_F(StartWindowTest, AClickOnTheLettersEndsItAtOnceButNotOnTheLabelOrBesideThem) {
     QSignalSpy finished(window.data(), &StartWindow::finished);
-    QTest::mouseClick(window->findChild<QLabel*>("Label1"), Qt::LeftButton);
+    // On the label where it lies over a letter: the label keeps the click to itself.
+    auto* label = window->findChild<QLabel*>("Label1");
+    QPoint overLetter(-1, -1);
+    for (int y = 0; y < label->height() && overLetter.x() < 0; ++y)
+        for (int x = 0; x < label->width(); ++x)
+            if (window->mask().contains(label->mapTo(window.data(), QPoint(x, y)))) {
+                overLetter = QPoint(x, y);
+                break;
+            }
+    ASSERT_NE(overLetter, QPoint(-1, -1));
+    QTest::mouseClick(label, Qt::LeftButton, {}, overLetter);
     QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(2, 178));
     EXPECT_EQ(finished.count(), 0);
     for (int i = 0; i < 10; ++i) window->tick();

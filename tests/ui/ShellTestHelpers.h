@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -18,16 +19,27 @@ inline bool becomesActive(QWidget* w) {
 }
 
 // Runs `answer` on the modal dialog of type D that `open` shows, once it is up.
+// The timer lives on this stack frame, so it can never fire into a later test; a modal of
+// another type is rejected so the test fails instead of blocking.
 template <class D>
 void answerModal(const std::function<void()>& open, const std::function<void(D&)>& answer) {
     bool answered = false;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* dialog = qobject_cast<D*>(modal);
+        if (!dialog) {
+            if (auto* other = qobject_cast<QDialog*>(modal)) other->reject();
+            ADD_FAILURE() << "the expected modal dialog did not open";
+            return;
+        }
         answered = true;
         answer(*dialog);
     });
+    timer.start(0);
     open();
+    timer.stop();
     EXPECT_TRUE(answered);
 }
 

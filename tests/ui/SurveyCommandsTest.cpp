@@ -62,8 +62,11 @@ TEST_F(SurveyCommandsTest, NodeElevationButtonAndMenuItemWriteTheSameFile) {
 }
 
 TEST_F(SurveyCommandsTest, SurfaceInterpolationItemDoesNothing) {
-    trigger("qmcz");
+    EXPECT_FALSE(find<QAction>("qmcz")->isEnabled());
+    const QImage before = form->canvas().image();
+    find<QAction>("qmcz")->activate(QAction::Trigger);
     EXPECT_TRUE(dialogs->shown.empty());
+    EXPECT_EQ(form->canvas().image(), before);
 }
 
 }  // namespace

@@ -106,5 +106,15 @@ TEST_F(TransformCommandsTest, CancellingTheScaleArrayButtonLeavesTheCanvasEnable
     EXPECT_EQ(form->state().figureX[1], -20.0f);
 }
 
+TEST_F(TransformCommandsTest, ARefusedScaleArrayStillEndsTheButtonsDrawingStep) {
+    drawSquare();
+    form->canvas().setEnabled(true);
+    dialogs->inputs = {std::string("1e30"), std::string("3")};  // the third copy overflows
+    clickButton("Command2");
+    EXPECT_EQ(dialogs->messages().size(), 1u);
+    EXPECT_EQ(form->state().figureX[1], -20.0f);
+    EXPECT_FALSE(form->canvas().enabled());
+}
+
 }  // namespace
 }  // namespace moyan

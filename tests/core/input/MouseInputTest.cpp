@@ -1,5 +1,4 @@
 #include "input/MouseInput.h"
-
 #include "input/Tools.h"
 #include "model/ModelTexts.h"
 #include "support/CoreFixture.h"
@@ -67,7 +66,8 @@ TEST_F(MouseInputTest, PointMarkersPerStyle) {
         for (const auto& call : canvas.calls) ops.push_back(call.op);
         EXPECT_EQ(ops, c.ops);
         EXPECT_EQ(state.controlCount, 1);
-        if (c.style == PointStyle::Cross) expectLines(canvas.lines(), {{-1, 0, 1, 0}, {0, -1, 0, 1}}, kWhite);
+        if (c.style == PointStyle::Cross)
+            expectLines(canvas.lines(), {{-1, 0, 1, 0}, {0, -1, 0, 1}}, kWhite);
         for (const auto& call : canvas.only(Op::Circle)) EXPECT_EQ(call.radius, 1.0f);
     }
 }
@@ -107,7 +107,8 @@ TEST_F(MouseInputTest, RectanglePressAndReleaseStoreFourCornersAndDrawInOrder) {
         EXPECT_EQ(state.figureX[i], xs[i]);
         EXPECT_EQ(state.figureY[i], ys[i]);
     }
-    expectLines(canvas.lines(), {{0, 10, 0, 0}, {20, 0, 0, 0}, {20, 10, 20, 0}, {0, 10, 20, 10}}, kWhite);
+    expectLines(canvas.lines(), {{0, 10, 0, 0}, {20, 0, 0, 0}, {20, 10, 20, 0}, {0, 10, 20, 10}},
+                kWhite);
 }
 
 TEST_F(MouseInputTest, ASecondRectangleReplacesTheFirstInTheList) {
@@ -142,24 +143,47 @@ TEST_F(MouseInputTest, WindowCornersByTwoClicks) {
     EXPECT_EQ(state.windowClickCount, 1);
     EXPECT_TRUE(canvas.calls.empty());
     canvasRelease(ctx, 12.5f, 13.5f);  // the first release draws the frame of A and A
-    expectLines(canvas.lines(), {{12.5f, 13.5f, 12.5f, 13.5f}, {12.5f, 13.5f, 12.5f, 13.5f},
-                                 {12.5f, 13.5f, 12.5f, 13.5f}, {12.5f, 13.5f, 12.5f, 13.5f}}, kWhite);
+    expectLines(canvas.lines(),
+                {{12.5f, 13.5f, 12.5f, 13.5f},
+                 {12.5f, 13.5f, 12.5f, 13.5f},
+                 {12.5f, 13.5f, 12.5f, 13.5f},
+                 {12.5f, 13.5f, 12.5f, 13.5f}},
+                kWhite);
     EXPECT_TRUE(canvas.enabled());
     canvas.reset();
     canvasPress(ctx, -12.5f, -3);
     EXPECT_EQ(state.windowRight, -12);
     EXPECT_EQ(state.windowBottom, -3);
-    expectLines(canvas.lines(), {{12.5f, 13.5f, -12.5f, 13.5f}, {-12.5f, 13.5f, -12.5f, -3},
-                                 {-12.5f, -3, 12.5f, -3}, {12.5f, -3, 12.5f, 13.5f}}, kWhite);
+    expectLines(canvas.lines(),
+                {{12.5f, 13.5f, -12.5f, 13.5f},
+                 {-12.5f, 13.5f, -12.5f, -3},
+                 {-12.5f, -3, 12.5f, -3},
+                 {12.5f, -3, 12.5f, 13.5f}},
+                kWhite);
     EXPECT_FALSE(canvas.enabled());
     EXPECT_EQ(state.windowClickCount, 1);
 }
 
 TEST_F(MouseInputTest, WindowCornerBeyond16BitsIsRefused) {
     state.toolMode = ToolMode::WindowCorners;
+    canvas.setEnabled(true);
     canvasPress(ctx, 40000, 0);
     EXPECT_EQ(state.windowClickCount, 0);
     EXPECT_EQ(dialogs.messages().size(), 1u);
+    canvasPress(ctx, 1, 1);
+    canvasPress(ctx, 1, -40000);  // a refused second corner ends nothing either
+    EXPECT_EQ(dialogs.messages().size(), 2u);
+    EXPECT_TRUE(canvas.enabled());
+    EXPECT_TRUE(canvas.calls.empty());
+}
+
+TEST_F(MouseInputTest, AKeyDuringARectangleDragLeavesTheReleaseSafe) {
+    choose(ToolMode::Rectangle);
+    canvasPress(ctx, 5, 5);
+    canvasKeyReset(state);  // the press gave the canvas the focus
+    canvasRelease(ctx, 9, 9);
+    EXPECT_EQ(state.figureCount, 3);
+    EXPECT_EQ(canvas.lines().size(), 4u);  // the outline of entries 1..4, the emptied ones at 0
 }
 
 TEST_F(MouseInputTest, TextToolMovesTheCurrentPositionAndOpensTheDialog) {

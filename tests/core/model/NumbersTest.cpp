@@ -1,9 +1,9 @@
-#include "model/Numbers.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+
+#include "model/Numbers.h"
 
 namespace moyan {
 namespace {
@@ -11,7 +11,8 @@ namespace {
 TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
     const struct {
         double in, out;
-    } cases[] = {{2.5, 2}, {3.5, 4}, {-12.5, -12}, {12.5, 12}, {13.5, 14}, {0.5, 0}, {1.5, 2}, {2.4999, 2}, {-0.6, -1}};
+    } cases[] = {{2.5, 2}, {3.5, 4}, {-12.5, -12}, {12.5, 12}, {13.5, 14},
+                 {0.5, 0}, {1.5, 2}, {2.4999, 2},  {-0.6, -1}};
     for (auto c : cases) EXPECT_EQ(roundHalfEven(c.in), c.out) << c.in;
 }
 
@@ -31,14 +32,38 @@ TEST(ReadLeadingNumber, TakesTheLeadingNumberOfATypedBox) {
         const char* text;
         double value;
     } cases[] = {
-        {"", 0},          {"12,5", 12},        {"1 2.5", 12.5},   {"1.5E1", 15},    {"1D2", 100},
-        {"&H1F", 31},     {"&h1f", 31},        {"&O17", 15},      {"abc", 0},       {"-0.25", -0.25},
-        {"  +7", 7},      {"\t- 3", -3},       {"1.2.3", 1.2},    {".5", 0.5},      {"5.", 5},
-        {"-", 0},         {"1e-2", 0.01},      {"2E", 2},         {"2E+", 2},       {"3x4", 3},
-        {"1\n2", 12},     {"&HFFFF", -1},      {"&H10000", 65536}, {"&Hz", 0},      {"&", 0},
+        {"", 0},
+        {"12,5", 12},
+        {"1 2.5", 12.5},
+        {"1.5E1", 15},
+        {"1D2", 100},
+        {"&H1F", 31},
+        {"&h1f", 31},
+        {"&O17", 15},
+        {"abc", 0},
+        {"-0.25", -0.25},
+        {"  +7", 7},
+        {"\t- 3", -3},
+        {"1.2.3", 1.2},
+        {".5", 0.5},
+        {"5.", 5},
+        {"-", 0},
+        {"1e-2", 0.01},
+        {"2E", 2},
+        {"2E+", 2},
+        {"3x4", 3},
+        {"1\n2", 12},
+        {"&HFFFF", -1},
+        {"&H10000", 65536},
+        {"&Hz", 0},
+        {"&", 0},
         {"1e-400", 0},
+        {"1E+0000000003", 1000},
+        {"1e0000000000002", 100},
+        {"1E000", 1},
     };
-    for (auto c : cases) EXPECT_DOUBLE_EQ(readLeadingNumber(c.text), c.value) << '"' << c.text << '"';
+    for (auto c : cases)
+        EXPECT_DOUBLE_EQ(readLeadingNumber(c.text), c.value) << '"' << c.text << '"';
 }
 
 TEST(ReadLeadingNumber, AnAbsurdExponentIsInfiniteNotACrash) {
@@ -52,9 +77,18 @@ TEST(ParseAnswerNumber, TheWholeAnswerMustBeANumber) {
         const char* text;
         std::optional<double> value;
     } cases[] = {
-        {"2", 2.0},     {" -1.5 ", -1.5}, {"1E3", 1000.0}, {"", std::nullopt},    {"  ", std::nullopt},
-        {"abc", std::nullopt}, {"12,5", std::nullopt}, {"3a", std::nullopt}, {"1e999", std::nullopt},
-        {"-", std::nullopt}, {"0", 0.0}, {"90\r\n", 90.0},
+        {"2", 2.0},
+        {" -1.5 ", -1.5},
+        {"1E3", 1000.0},
+        {"", std::nullopt},
+        {"  ", std::nullopt},
+        {"abc", std::nullopt},
+        {"12,5", std::nullopt},
+        {"3a", std::nullopt},
+        {"1e999", std::nullopt},
+        {"-", std::nullopt},
+        {"0", 0.0},
+        {"90\r\n", 90.0},
     };
     for (auto c : cases) EXPECT_EQ(parseAnswerNumber(c.text), c.value) << '"' << c.text << '"';
 }

@@ -206,7 +206,7 @@ TEST_F(ScaleArrayTest, CancelEndsWithNothingDrawnAndReportsItDidNotRun) {
 TEST_F(ScaleArrayTest, ALaterCopyThatWouldOverflowRefusesTheWholeArray) {
     setFigure({{1e35f, 0}, {-1e35f, 0}, {0, 1}});
     answer({"10", "5"});  // the fourth copy would reach 1E+39
-    EXPECT_FALSE(scaleArray(ctx));
+    EXPECT_TRUE(scaleArray(ctx));  // every box was answered: the button still ends its step
     EXPECT_EQ(dialogs.messages(), std::vector<std::string>{texts::kFigureOutOfRange});
     EXPECT_TRUE(canvas.calls.empty());
     EXPECT_EQ(state.figureX[1], 1e35f);
