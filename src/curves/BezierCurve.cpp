@@ -15,7 +15,7 @@ struct PowerBasis {
     double c0, c1, c2, c3;
     float at(float t) const {
         const double u = t;
-        return static_cast<float>(((c3 * u + c2) * u + c1) * u + c0);
+        return toSingle(((c3 * u + c2) * u + c1) * u + c0);
     }
 };
 

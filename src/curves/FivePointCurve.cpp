@@ -14,7 +14,7 @@ namespace {
 // The interval slope in single precision: infinite or NaN where the two points share an X or the
 // interval is too steep for single precision.
 float slopeBetween(float xa, float ya, float xb, float yb) {
-    return static_cast<float>((static_cast<double>(yb) - ya) / (static_cast<double>(xb) - xa));
+    return toSingle((static_cast<double>(yb) - ya) / (static_cast<double>(xb) - xa));
 }
 
 // One interval's cubic in powers of u = x - xa.
@@ -87,9 +87,7 @@ std::vector<float> fivePointTangents(std::span<const float> x, std::span<const f
     std::vector<float> slopes(n + 4, 0.0f);
     const auto m = [&slopes](int k) -> float& { return slopes[k + 2]; };
     for (int k = 1; k < n; ++k) m(k) = slopeBetween(x[k - 1], y[k - 1], x[k], y[k]);
-    const auto extrapolate = [](float near, float far) {
-        return static_cast<float>(2.0 * near - far);
-    };
+    const auto extrapolate = [](float near, float far) { return toSingle(2.0 * near - far); };
     m(0) = extrapolate(m(1), m(2));
     m(-1) = extrapolate(m(0), m(1));
     m(n) = extrapolate(m(n - 1), m(n - 2));
@@ -101,8 +99,7 @@ std::vector<float> fivePointTangents(std::span<const float> x, std::span<const f
         const double a = std::fabs(static_cast<double>(m(k + 1)) - right);
         const double b = std::fabs(left - m(k - 2));
         // Slopes steady on both sides leave the weights undefined; the mean is the usual choice.
-        t[k - 1] = static_cast<float>(a + b == 0.0 ? (left + right) / 2.0
-                                                   : (a * left + b * right) / (a + b));
+        t[k - 1] = toSingle(a + b == 0.0 ? (left + right) / 2.0 : (a * left + b * right) / (a + b));
     }
     return t;
 }

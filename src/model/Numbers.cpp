@@ -23,6 +23,13 @@ bool fitsFloat(double v) {
            std::fabs(v) <= static_cast<double>(std::numeric_limits<float>::max());
 }
 
+float toSingle(double v) {
+    constexpr double kMax = std::numeric_limits<float>::max();
+    if (v > kMax) return std::numeric_limits<float>::infinity();
+    if (v < -kMax) return -std::numeric_limits<float>::infinity();
+    return static_cast<float>(v);
+}
+
 namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }

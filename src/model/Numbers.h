@@ -27,6 +27,10 @@ std::optional<double> parseAnswerNumber(std::string_view text);
 // True when v survives conversion to single precision without becoming infinite or NaN.
 bool fitsFloat(double v);
 
+// v in single precision; beyond the single range, the infinity of v's sign (NaN stays NaN), where
+// a plain conversion would be undefined.
+float toSingle(double v);
+
 // At most seven significant digits, no trailing zeros, no decimal point on whole values, a period
 // whatever the locale. Magnitudes from 1E-5 up to below 1E+7 are written plainly; others as
 // mantissa and exponent, e.g. 1.234568E+07 and 2.5E-06.

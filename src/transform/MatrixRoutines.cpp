@@ -1,5 +1,6 @@
 #include "transform/MatrixRoutines.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace moyan {
@@ -26,9 +27,19 @@ float determinant(const Matrix& a, int h) {
 
 }  // namespace
 
+namespace {
+
+std::size_t widestRow(std::initializer_list<std::initializer_list<float>> rows) {
+    std::size_t widest = 0;
+    for (const auto& row : rows) widest = std::max(widest, row.size());
+    return widest;
+}
+
+}  // namespace
+
+// A short row is padded with zeros, so a ragged list can never write past the storage.
 Matrix::Matrix(std::initializer_list<std::initializer_list<float>> rows)
-    : Matrix(static_cast<int>(rows.size()),
-             rows.size() == 0 ? 0 : static_cast<int>(rows.begin()->size())) {
+    : Matrix(static_cast<int>(rows.size()), static_cast<int>(widestRow(rows))) {
     int r = 0;
     for (const auto& row : rows) {
         int c = 0;

@@ -84,11 +84,12 @@ TEST_F(CurveCommandsTest, FivePointCurveDrawsThroughThePointsAndDisablesTheCanva
         SCOPED_TRACE(control);
         dialogs->shown.clear();
         form->canvas().clearCanvas();
+        form->settings().pointStyle = PointStyle::Cross;
         typeControlPoints({{"-40", "-20"}, {"0", "0"}, {"40", "20"}});
         ASSERT_EQ(pixelAt(20, 10), kBlackPx);
         run(control, isMenu);
         EXPECT_EQ(pixelAt(20, 10), kWhitePx);  // on the straight line through the three points
-        EXPECT_EQ(pixelAt(0, 0), kWhitePx);    // the markers stay
+        EXPECT_EQ(pixelAt(0, 1), kWhitePx);    // the markers stay: a cross arm off the curve
         EXPECT_FALSE(form->canvas().enabled());
         EXPECT_TRUE(dialogs->shown.empty());
         clickCanvas(60, 0);

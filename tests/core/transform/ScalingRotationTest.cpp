@@ -212,7 +212,10 @@ TEST_F(ScalingRotationTest, FactorOneRedrawsInPlaceAfterErasing) {
     run(uniformScaling, {"1"});
     expectLines(linesIn(kBack), {{0, 3, 0, 0}, {0, 0, 6, 0}, {6, 0, 0, 3}}, kBack);
     expectLines(linesIn(kDraw), {{0, 3, 0, 0}, {0, 0, 6, 0}, {6, 0, 0, 3}}, kDraw);
-    EXPECT_EQ(canvas.lines().front().color, kBack);
+    std::vector<Color> order;
+    for (const auto& l : canvas.lines()) order.push_back(l.color);
+    EXPECT_EQ(order, (std::vector<Color>{kBack, kBack, kBack, kDraw, kDraw,
+                                         kDraw}));  // erase wholly first
 }
 
 }  // namespace
