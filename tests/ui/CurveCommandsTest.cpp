@@ -11,6 +11,12 @@ using testing::FormFixture;
 constexpr QRgb kWhitePx = qRgb(255, 255, 255);
 constexpr QRgb kBlackPx = qRgb(0, 0, 0);
 
+// The button always leaves the canvas disabled; the menu item never touches it.
+constexpr struct {
+    const char* control;
+    bool isMenu, enabledAfter;
+} kBezierCommands[] = {{"curve", false, false}, {"bzer", true, true}};
+
 struct CurveCommandsTest : FormFixture {
     void run(const char* control, bool isMenu) {
         if (isMenu)
@@ -26,11 +32,7 @@ struct CurveCommandsTest : FormFixture {
 };
 
 TEST_F(CurveCommandsTest, BezierWithoutPointsSaysSoAndPutsTheFocusOnThePointTool) {
-    const struct {
-        const char* control;
-        bool isMenu, enabledAfter;
-    } cases[] = {{"curve", false, false}, {"bzer", true, true}};
-    for (const auto& c : cases) {
+    for (const auto& c : kBezierCommands) {
         SCOPED_TRACE(c.control);
         dialogs->shown.clear();
         clickButton("pointinput");  // empties the control list, enables the canvas, caret to Text5
@@ -43,11 +45,7 @@ TEST_F(CurveCommandsTest, BezierWithoutPointsSaysSoAndPutsTheFocusOnThePointTool
 }
 
 TEST_F(CurveCommandsTest, BezierPaintsOverTheControlPointsAndDrawsTheCurve) {
-    const struct {
-        const char* control;
-        bool isMenu, enabledAfter;
-    } cases[] = {{"curve", false, false}, {"bzer", true, true}};
-    for (const auto& c : cases) {
+    for (const auto& c : kBezierCommands) {
         SCOPED_TRACE(c.control);
         form->canvas().clearCanvas();
         typeControlPoints({{"-40", "-20"}, {"-40", "20"}, {"40", "20"}, {"40", "-20"}});
