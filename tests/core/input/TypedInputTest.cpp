@@ -56,11 +56,9 @@ TEST_F(TypedInputTest, WorksWhileTheCanvasIsDisabledAndMarksUnsaved) {
     selectTool(ctx, ToolMode::Line);
     type("1", "1");
     type("2", "1");
-    canvas.setEnabled(true);
     state.pictureSaved = true;
-    // close disables the canvas; typed points still extend the figure
-    canvas.setEnabled(false);
-    state.figureClosed = true;
+    closeFigure(ctx);  // disables the canvas; typed points still extend the figure
+    ASSERT_FALSE(canvas.enabled());
     type("3", "3");
     EXPECT_EQ(state.figureCount, 3);
     EXPECT_TRUE(state.figureClosed);
