@@ -63,6 +63,10 @@ class DrawingRecorder : public moyan::Canvas {
     void doDrawCircle(float, float, float, moyan::Color) override {}
     void doPrintText(float, float, std::string_view) override {}
     void doClear(moyan::Color) override {}
+    std::shared_ptr<const moyan::SurfaceSnapshot> doSnapshot() const override {
+        return std::make_shared<moyan::SurfaceSnapshot>();
+    }
+    void doRestore(const moyan::SurfaceSnapshot&) override {}
 };
 
 using Command = void (*)(CommandContext&);

@@ -39,6 +39,10 @@ class SegmentCanvas : public Canvas {
     void doDrawCircle(float, float, float, Color) override {}
     void doPrintText(float, float, std::string_view) override {}
     void doClear(Color) override {}
+    std::shared_ptr<const SurfaceSnapshot> doSnapshot() const override {
+        return std::make_shared<SurfaceSnapshot>();
+    }
+    void doRestore(const SurfaceSnapshot&) override {}
 };
 
 // The benchmarked commands ask nothing: the figures do not start at X = 0.

@@ -17,15 +17,15 @@ void Canvas::drawCircle(float x, float y, float radius, Color c) {
     setCurrentPosition(x, y);
 }
 
-void Canvas::printText(std::string_view text) { doPrintText(currentX_, currentY_, text); }
+void Canvas::printText(std::string_view text) { doPrintText(p_.currentX, p_.currentY, text); }
 
 void Canvas::clearCanvas() {
-    doClear(backgroundColor_);
+    doClear(p_.backgroundColor);
     setCurrentPosition(0.0f, 0.0f);
 }
 
 void Canvas::setBackgroundColor(Color c) {
-    backgroundColor_ = c;
+    p_.backgroundColor = c;
     clearCanvas();
 }
 

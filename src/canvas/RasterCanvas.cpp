@@ -70,6 +70,11 @@ Qt::PenStyle penStyleOf(std::int16_t drawStyle) {
     }
 }
 
+struct ImageSnapshot : SurfaceSnapshot {
+    explicit ImageSnapshot(QImage i) : image(std::move(i)) {}
+    QImage image;
+};
+
 }  // namespace
 
 QColor toQColor(Color c) { return QColor(redOf(c), greenOf(c), blueOf(c)); }
@@ -224,6 +229,23 @@ void RasterCanvas::doClear(Color background) {
     if (painter_.isActive()) painter_.end();
     penSet_ = false;
     image_.fill(toQColor(background));
+    touch(0, 0, image_.width(), image_.height());
+}
+
+std::shared_ptr<const SurfaceSnapshot> RasterCanvas::doSnapshot() const {
+    // Pending lines belong to the picture; painting them does not change what the canvas shows.
+    auto& self = const_cast<RasterCanvas&>(*this);
+    self.drawPendingLines();
+    if (self.painter_.isActive()) self.painter_.end();
+    self.penSet_ = false;
+    return std::make_shared<ImageSnapshot>(image_);
+}
+
+void RasterCanvas::doRestore(const SurfaceSnapshot& s) {
+    pendingLines_.clear();
+    if (painter_.isActive()) painter_.end();
+    penSet_ = false;
+    image_ = static_cast<const ImageSnapshot&>(s).image;
     touch(0, 0, image_.width(), image_.height());
 }
 

@@ -40,6 +40,9 @@ class RasterCanvas : public Canvas {
     void doDrawCircle(float x, float y, float radius, Color c) override;
     void doPrintText(float x, float y, std::string_view text) override;
     void doClear(Color background) override;
+    // The picture is copied on write, so a snapshot costs little until the next drawing.
+    std::shared_ptr<const SurfaceSnapshot> doSnapshot() const override;
+    void doRestore(const SurfaceSnapshot& s) override;
 
   private:
     struct PenKey {

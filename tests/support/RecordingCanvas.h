@@ -41,6 +41,18 @@ protected:
         calls.push_back({Op::Text, x, y, x, y, 0, foreColor(), std::string(text)});
     }
     void doClear(Color background) override { calls.push_back({Op::Clear, 0, 0, 0, 0, 0, background, {}}); }
+
+    // A snapshot keeps the calls so far; restoring puts them back, as a picture would be.
+    struct CallsSnapshot : SurfaceSnapshot {
+        explicit CallsSnapshot(std::vector<Call> c) : calls(std::move(c)) {}
+        std::vector<Call> calls;
+    };
+    std::shared_ptr<const SurfaceSnapshot> doSnapshot() const override {
+        return std::make_shared<CallsSnapshot>(calls);
+    }
+    void doRestore(const SurfaceSnapshot& s) override {
+        calls = static_cast<const CallsSnapshot&>(s).calls;
+    }
 };
 
 }  // namespace moyan::testing

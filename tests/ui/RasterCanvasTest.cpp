@@ -144,5 +144,28 @@ TEST(RasterCanvas, FlushReportsTheTouchedRectangleOnly) {
     EXPECT_TRUE(c.flush().isEmpty());
 }
 
+TEST(RasterCanvas, RestoringASnapshotPutsBackPictureAndProperties) {
+    RasterCanvas c;
+    c.setDrawWidth(3);
+    c.drawLine(-50, 0, 50, 0, kWhite);
+    const QImage before = c.image().copy();
+    const CanvasSnapshot snap = c.snapshot();
+    const CanvasProperties props = c.properties();
+
+    c.setDrawWidth(1);
+    c.setForeColor(rgb(0, 255, 0));
+    c.setEnabled(true);
+    c.drawCircle(10, 10, 20, rgb(255, 0, 0));
+    c.drawLine(0, -50, 0, 50, rgb(0, 0, 255));  // left pending in the batch
+    c.restore(snap);
+
+    EXPECT_EQ(c.image(), before);
+    EXPECT_EQ(c.properties(), props);
+    // The kept copy is unaffected by drawing after the restore.
+    c.drawLine(-60, 20, 60, 20, kWhite);
+    c.restore(snap);
+    EXPECT_EQ(c.image(), before);
+}
+
 }  // namespace
 }  // namespace moyan
