@@ -34,7 +34,7 @@ enum DrawStyle : std::int16_t {
 // What a canvas implementation keeps of its picture for a snapshot; each implementation
 // defines its own.
 class SurfaceSnapshot {
-public:
+  public:
     virtual ~SurfaceSnapshot() = default;
 };
 
@@ -62,13 +62,15 @@ struct CanvasSnapshot {
 // the surface keeps pixels only. The properties live here so every implementation agrees on
 // current-position bookkeeping; implementations paint in the do* hooks.
 class Canvas {
-public:
+  public:
     virtual ~Canvas() = default;
 
     // Drawing operations; each leaves the current position as documented.
     void plotPoint(float x, float y, Color c);
     void drawLine(float x1, float y1, float x2, float y2, Color c);
-    void drawLine(float x1, float y1, float x2, float y2) { drawLine(x1, y1, x2, y2, p_.foreColor); }
+    void drawLine(float x1, float y1, float x2, float y2) {
+        drawLine(x1, y1, x2, y2, p_.foreColor);
+    }
     void drawLineTo(float x, float y, Color c) { drawLine(p_.currentX, p_.currentY, x, y, c); }
     void drawLineTo(float x, float y) { drawLineTo(x, y, p_.foreColor); }
     void drawCircle(float x, float y, float radius, Color c);
@@ -103,7 +105,7 @@ public:
         doRestore(*s.surface);
     }
 
-protected:
+  protected:
     virtual void doPlotPoint(float x, float y, Color c) = 0;
     virtual void doDrawLine(float x1, float y1, float x2, float y2, Color c) = 0;
     virtual void doDrawCircle(float x, float y, float radius, Color c) = 0;
@@ -112,7 +114,7 @@ protected:
     virtual std::shared_ptr<const SurfaceSnapshot> doSnapshot() const = 0;
     virtual void doRestore(const SurfaceSnapshot& s) = 0;
 
-private:
+  private:
     CanvasProperties p_;
 };
 

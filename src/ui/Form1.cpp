@@ -168,14 +168,19 @@ QLineEdit& Form1::textBox(const char* name) { return *findChild<QLineEdit*>(name
 
 void Form1::bind(const char* objectName, std::function<void()> command) {
     if (auto* button = findChild<QPushButton*>(objectName)) {
-        connect(button, &QPushButton::clicked, this, [command] { command(); });
+        connect(button, &QPushButton::clicked, this, [this, command] { runCommand(command); });
         return;
     }
     for (QAction* action : findChildren<QAction*>(objectName)) {
-        connect(action, &QAction::triggered, this, [command] { command(); });
+        connect(action, &QAction::triggered, this, [this, command] { runCommand(command); });
         return;
     }
     Q_ASSERT_X(false, "Form1::bind", objectName);
+}
+
+void Form1::runCommand(const std::function<void()>& command) {
+    command();
+    emit commandRan();
 }
 
 void Form1::setTextDialogOpener(std::function<void()> opener) {

@@ -38,6 +38,10 @@ class Form1 : public QMainWindow {
     // Runs `command` when the button or menu item of that object name is clicked or chosen.
     void bind(const char* objectName, std::function<void()> command);
 
+    // Runs one user command. Every button, menu item, canvas press or release and typed point
+    // goes through here, so whatever must follow every command hangs on commandRan.
+    void runCommand(const std::function<void()>& command);
+
     // Runs a subsystem command with this window's context from each named control; a command
     // that returns a FocusRequest has it applied.
     template <class Command>
@@ -66,6 +70,9 @@ class Form1 : public QMainWindow {
     // Tests replace the ending so their own process goes on.
     void endProgram();
     void setProgramEnder(std::function<void()> ender);
+
+  signals:
+    void commandRan();
 
   protected:
     void showEvent(QShowEvent* e) override;

@@ -10,7 +10,7 @@ namespace moyan::testing {
 // A canvas that paints nothing and records every drawing call in order, so a test can check
 // what was drawn, in which colour and in which order.
 class RecordingCanvas : public Canvas {
-public:
+  public:
     enum class Op { Point, Line, Circle, Text, Clear };
     struct Call {
         Op op;
@@ -31,16 +31,22 @@ public:
     }
     void reset() { calls.clear(); }
 
-protected:
-    void doPlotPoint(float x, float y, Color c) override { calls.push_back({Op::Point, x, y, x, y, 0, c, {}}); }
+  protected:
+    void doPlotPoint(float x, float y, Color c) override {
+        calls.push_back({Op::Point, x, y, x, y, 0, c, {}});
+    }
     void doDrawLine(float x1, float y1, float x2, float y2, Color c) override {
         calls.push_back({Op::Line, x1, y1, x2, y2, 0, c, {}});
     }
-    void doDrawCircle(float x, float y, float r, Color c) override { calls.push_back({Op::Circle, x, y, x, y, r, c, {}}); }
+    void doDrawCircle(float x, float y, float r, Color c) override {
+        calls.push_back({Op::Circle, x, y, x, y, r, c, {}});
+    }
     void doPrintText(float x, float y, std::string_view text) override {
         calls.push_back({Op::Text, x, y, x, y, 0, foreColor(), std::string(text)});
     }
-    void doClear(Color background) override { calls.push_back({Op::Clear, 0, 0, 0, 0, 0, background, {}}); }
+    void doClear(Color background) override {
+        calls.push_back({Op::Clear, 0, 0, 0, 0, 0, background, {}});
+    }
 
     // A snapshot keeps the calls so far; restoring puts them back, as a picture would be.
     struct CallsSnapshot : SurfaceSnapshot {

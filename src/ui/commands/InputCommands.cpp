@@ -60,25 +60,31 @@ void bindInputCommands(Form1& w) {
     w.bindCommand({"clean"}, clearDrawing);
     w.bindCommand({"close", "dbxbh"}, closeFigure);
 
-    w.bind("input", [&w] { commitTyped(w); });
+    w.bind("input", [&w] { w.runCommand([&w] { commitTyped(w); }); });
     QObject::connect(&w.textBox("Text5"), &QLineEdit::returnPressed, &w,
                      [&w] { w.textBox("Text6").setFocus(Qt::OtherFocusReason); });
-    QObject::connect(&w.textBox("Text6"), &QLineEdit::returnPressed, &w, [&w] { commitTyped(w); });
+    QObject::connect(&w.textBox("Text6"), &QLineEdit::returnPressed, &w,
+                     [&w] { w.runCommand([&w] { commitTyped(w); }); });
 
     CanvasView& view = w.canvasView();
     QObject::connect(&view, &CanvasView::pressed, &w, [&w](float x, float y) {
-        auto ctx = w.context();
-        canvasPress(ctx, x, y);
+        w.runCommand([&w, x, y] {
+            auto ctx = w.context();
+            canvasPress(ctx, x, y);
+        });
     });
     QObject::connect(&view, &CanvasView::released, &w, [&w](float x, float y) {
-        auto ctx = w.context();
-        canvasRelease(ctx, x, y);
+        w.runCommand([&w, x, y] {
+            auto ctx = w.context();
+            canvasRelease(ctx, x, y);
+        });
     });
     QObject::connect(&view, &CanvasView::moved, &w, [&w](float x, float y) {
         w.textBox("Text1").setText(toQString(pointerReadout(x)));
         w.textBox("Text2").setText(toQString(pointerReadout(y)));
     });
-    QObject::connect(&view, &CanvasView::keyTyped, &w, [&w] { canvasKeyReset(w.state()); });
+    QObject::connect(&view, &CanvasView::keyTyped, &w,
+                     [&w] { w.runCommand([&w] { canvasKeyReset(w.state()); }); });
 }
 
 }  // namespace moyan
