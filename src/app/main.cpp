@@ -1,21 +1,39 @@
 #include <QApplication>
+#include <cstdio>
 #include <memory>
 
 #include "ui/AppSetup.h"
+#include "ui/CommandLine.h"
 #include "ui/Form1.h"
 #include "ui/StartUp.h"
 
 int main(int argc, char* argv[]) {
+    // --help, --version and a wrong command line are answered before QApplication connects to
+    // a display, so they work in a terminal without one.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    const moyan::CommandLine commandLine = moyan::readCommandLine(arguments);
+    if (commandLine.exit) {
+        std::fputs(commandLine.out.c_str(), stdout);
+        std::fputs(commandLine.err.c_str(), stderr);
+        return commandLine.status;
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName("墨砚画板");
+    QGuiApplication::setDesktopFileName("moyan");
     moyan::setUpChineseApplication(app);
 
-    // The main window is made only when the splash is done.
+    // The main window is made only when the splash is done, or at once with --no-intro.
     std::unique_ptr<moyan::Form1> form;
-    moyan::startProgram([&form] {
+    auto showMainWindow = [&form] {
         form = std::make_unique<moyan::Form1>();
         form->show();
         form->activateWindow();
-    });
+    };
+    if (commandLine.noIntro)
+        showMainWindow();
+    else
+        moyan::startProgram(showMainWindow);
     return QApplication::exec();
 }

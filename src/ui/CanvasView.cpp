@@ -17,10 +17,14 @@ CanvasView::CanvasView(RasterCanvas& canvas, QWidget* parent) : QWidget(parent),
     // disabled canvas must leave the caret where it was.
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setCursor(Qt::CrossCursor);
+    showInputState();
     canvas_.setDirtyCallback([this] {
         QMetaObject::invokeMethod(this, &CanvasView::repaintTouched, Qt::QueuedConnection);
     });
+}
+
+void CanvasView::showInputState() {
+    setCursor(canvas_.enabled() ? Qt::CrossCursor : Qt::ArrowCursor);
 }
 
 QPointF CanvasView::toMillimetres(QPointF p) {

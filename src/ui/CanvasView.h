@@ -15,6 +15,10 @@ public:
 
     explicit CanvasView(RasterCanvas& canvas, QWidget* parent = nullptr);
 
+    // The pointer over the canvas: a cross while the canvas takes input, the arrow while it is
+    // disabled, so a user sees why clicks do nothing. The window calls it after every command.
+    void showInputState();
+
     // Millimetres of a widget position.
     static QPointF toMillimetres(QPointF widgetPos);
 

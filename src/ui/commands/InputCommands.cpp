@@ -1,4 +1,6 @@
+#include <QAction>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include "input/MouseInput.h"
 #include "input/Tools.h"
@@ -29,19 +31,47 @@ void commitTyped(Form1& w) {
     w.applyFocus(FocusRequest::Text5);
 }
 
+struct ToolControls {
+    const char* button;
+    const char* menuItem;
+    ToolMode tool;
+};
+
+constexpr ToolControls kTools[] = {
+    {"pointinput", "dian", ToolMode::Point}, {"cut", "zhixian", ToolMode::Line},
+    {"cmdyuan", "yuan", ToolMode::Circle},   {"cmdjx", "jjxx", ToolMode::Rectangle},
+    {"weizhi", "dxwz", ToolMode::Text},
+};
+
+// A tool is current only while the canvas takes its input: every command that finishes a
+// drawing step (clear, close, the curves, the arrays, ...) disables the canvas and so ends it.
+void showCurrentTool(Form1& w) {
+    const DrawingState& s = w.state();
+    const bool taking = w.canvas().enabled();
+    auto show = [&w](const char* name, bool on) {
+        if (auto* button = w.findChild<QPushButton*>(name)) button->setChecked(on);
+        if (auto* action = w.findChild<QAction*>(name)) action->setChecked(on);
+    };
+    for (const auto& t : kTools) {
+        show(t.button, taking && s.toolMode == t.tool);
+        show(t.menuItem, taking && s.toolMode == t.tool);
+    }
+    const bool moving = taking && s.toolMode == ToolMode::Move;
+    show("yidong", moving);
+    show("daijiyid", moving && s.moveWithBasePoint);
+    show("bdaijiud", moving && !s.moveWithBasePoint);
+    w.canvasView().showInputState();
+}
+
+void makeCheckable(Form1& w, const char* name) {
+    if (auto* button = w.findChild<QPushButton*>(name)) button->setCheckable(true);
+    if (auto* action = w.findChild<QAction*>(name)) action->setCheckable(true);
+}
+
 }  // namespace
 
 void bindInputCommands(Form1& w) {
-    const struct {
-        const char* button;
-        const char* menuItem;
-        ToolMode tool;
-    } tools[] = {
-        {"pointinput", "dian", ToolMode::Point}, {"cut", "zhixian", ToolMode::Line},
-        {"cmdyuan", "yuan", ToolMode::Circle},   {"cmdjx", "jjxx", ToolMode::Rectangle},
-        {"weizhi", "dxwz", ToolMode::Text},
-    };
-    for (const auto& t : tools) {
+    for (const auto& t : kTools) {
         const ToolMode tool = t.tool;
         w.bind(t.button, [&w, tool] { chooseTool(w, tool); });
         w.bind(t.menuItem, [&w, tool] { chooseTool(w, tool); });
@@ -85,6 +115,14 @@ void bindInputCommands(Form1& w) {
     });
     QObject::connect(&view, &CanvasView::keyTyped, &w,
                      [&w] { w.runCommand([&w] { canvasKeyReset(w.state()); }); });
+
+    for (const auto& t : kTools) {
+        makeCheckable(w, t.button);
+        makeCheckable(w, t.menuItem);
+    }
+    for (const char* name : {"yidong", "daijiyid", "bdaijiud"}) makeCheckable(w, name);
+    QObject::connect(&w, &Form1::commandRan, &w, [&w] { showCurrentTool(w); });
+    showCurrentTool(w);
 }
 
 }  // namespace moyan
