@@ -13,11 +13,11 @@ namespace {
 // QGuiApplication's and QApplication's own options; QApplication removes them from argv once it
 // is made, which is after the command line has been read.
 constexpr const char* kQtOptionsWithValue[] = {
-    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon",
-    "qwindowtitle", "session", "display", "geometry", "style", "stylesheet", "title", "name",
-    "qmljsdebugger"};
-constexpr const char* kQtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync",
-                                    "visual", "ncols", "cmap"};
+    "platform",    "platformpluginpath", "platformtheme", "plugin",  "qwindowgeometry",
+    "qwindowicon", "qwindowtitle",       "session",       "display", "geometry",
+    "style",       "stylesheet",         "title",         "name",    "qmljsdebugger"};
+constexpr const char* kQtFlags[] = {"reverse", "widgetcount", "nograb", "dograb",
+                                    "sync",    "visual",      "ncols",  "cmap"};
 
 std::string helpText() {
     const struct {
@@ -36,9 +36,7 @@ std::string helpText() {
     return text;
 }
 
-std::string versionLine() {
-    return std::string(texts::kAppTitle) + " " + versionText() + "\n";
-}
+std::string versionLine() { return std::string(texts::kAppTitle) + " " + versionText() + "\n"; }
 
 }  // namespace
 
@@ -78,7 +76,8 @@ CommandLine readCommandLine(const QStringList& arguments) {
         return fail(texts::kBadCommandLine + parser.errorText().toStdString());
     }
     if (!parser.positionalArguments().isEmpty())
-        return fail(texts::kUnexpectedArgument + parser.positionalArguments().first().toStdString());
+        return fail(texts::kUnexpectedArgument +
+                    parser.positionalArguments().first().toStdString());
     if (parser.isSet(help)) {
         result.exit = true;
         result.out = helpText();

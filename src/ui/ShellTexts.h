@@ -55,7 +55,8 @@ inline constexpr const char* kSysInfoUnavailable = "此时系统信息不可用"
 
 // The command line.
 inline constexpr const char* kUsage = "用法：moyan [选项]";
-inline constexpr const char* kCommandLineSummary = "墨砚画板：绘制与编辑平面几何图形的教学绘图程序。";
+inline constexpr const char* kCommandLineSummary =
+    "墨砚画板：绘制与编辑平面几何图形的教学绘图程序。";
 inline constexpr const char* kOptionsHeading = "选项：";
 inline constexpr const char* kHelpOption = "显示本帮助并退出。";
 inline constexpr const char* kVersionOption = "显示版本并退出。";
