@@ -10,7 +10,7 @@ namespace moyan {
 // mouse and key input in millimetres while the canvas is enabled.
 class CanvasView : public QWidget {
     Q_OBJECT
-  public:
+public:
     static constexpr int kBorder = 2;
 
     explicit CanvasView(RasterCanvas& canvas, QWidget* parent = nullptr);
@@ -22,20 +22,20 @@ class CanvasView : public QWidget {
     // Millimetres of a widget position.
     static QPointF toMillimetres(QPointF widgetPos);
 
-  signals:
+signals:
     void pressed(float x, float y);
     void released(float x, float y);
     void moved(float x, float y);
     void keyTyped();
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
-  private:
+private:
     void repaintTouched();
 
     RasterCanvas& canvas_;
