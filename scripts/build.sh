@@ -6,7 +6,8 @@ cd "$(dirname "$0")/.."
 
 mode=${1:-run}
 packages=(build-essential cmake qt6-base-dev qt6-translations-l10n libgl-dev libgtest-dev
-          libbenchmark-dev fonts-wqy-microhei xvfb xauth xdotool imagemagick python3)
+          libbenchmark-dev fonts-wqy-microhei xvfb xauth xdotool imagemagick python3
+          qt6-svg-dev dpkg-dev desktop-file-utils appstream optipng)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -24,6 +25,6 @@ cmake --build build -j"$(nproc)"
 
 case "$mode" in
     run) exec ./build/moyan ;;
-    test) cd build && ctest --output-on-failure -j"$(nproc)" ;;
+    test) (cd build && ctest --output-on-failure -j"$(nproc)") && ./scripts/check-package.sh build ;;
     *) echo "usage: $0 [run|test]" >&2; exit 2 ;;
 esac

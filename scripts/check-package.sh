@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a configured build folder, installs it (with dpkg -i when run
+# as root, otherwise unpacked into a fresh root with dpkg -x) and checks what it put in place:
+# the program answers --version from its installed path, the menu entry and the AppStream
+# metainfo validate, the icon is there at every size, and the package names its dependencies.
+set -euo pipefail
+build=$(cd "${1:-build}" && pwd)
+here=$(cd "$(dirname "$0")/.." && pwd)
+id=org.moyan.Moyan
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+for tool in cpack dpkg-deb desktop-file-validate appstreamcli; do
+    command -v "$tool" >/dev/null || { echo "check-package needs $tool"; exit 1; }
+done
+
+out=$(mktemp -d)
+cleanup() { rm -rf "$out"; }
+trap cleanup EXIT
+(cd "$out" && cpack -G DEB --config "$build/CPackConfig.cmake" >cpack.log 2>&1) ||
+    { cat "$out/cpack.log"; echo "cpack failed"; exit 1; }
+deb=$(ls "$out"/moyan_*.deb)
+echo "built $(basename "$deb")"
+
+depends=$(dpkg-deb -f "$deb" Depends)
+for need in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 fonts-wqy-microhei \
+    qt6-translations-l10n; do
+    grep -Eq "(^|, )$need( |,|$)" <<<"$depends" || fail "the package does not depend on $need: $depends"
+done
+
+if [ "$(id -u)" -eq 0 ]; then
+    was_installed=$(dpkg-query -W -f='${Status}' moyan 2>/dev/null | grep -c "install ok installed" || true)
+    dpkg -i "$deb" >"$out/dpkg.log" 2>&1 || { cat "$out/dpkg.log"; echo "dpkg -i failed"; exit 1; }
+    [ "$was_installed" -gt 0 ] || trap 'dpkg -r moyan >/dev/null 2>&1; cleanup' EXIT
+    root=""
+else
+    root="$out/root"
+    dpkg -x "$deb" "$root"
+fi
+
+program="$root/usr/bin/moyan"
+[ -x "$program" ] || fail "no program at $program"
+version=$(grep -m1 -oP 'project\(moyan VERSION \K[0-9.]+' "$here/CMakeLists.txt")
+# No display: --version must answer without one.
+got=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --version 2>&1) ||
+    fail "$program --version failed: $got"
+[ "$got" = "墨砚画板 版本 $version" ] || fail "$program --version printed '$got'"
+[ -z "$root" ] && { command -v moyan >/dev/null || fail "moyan is not on the PATH after dpkg -i"; }
+
+desktop="$root/usr/share/applications/$id.desktop"
+[ -f "$desktop" ] || fail "no $desktop"
+desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $desktop"
+grep -qx "Name=墨砚画板" "$desktop" || fail "the menu entry is not named 墨砚画板"
+
+metainfo="$root/usr/share/metainfo/$id.metainfo.xml"
+[ -f "$metainfo" ] || fail "no $metainfo"
+appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects $metainfo"
+grep -q "<release version=\"$version\"" "$metainfo" || fail "no release entry for $version"
+
+icons="$root/usr/share/icons/hicolor"
+[ -f "$icons/scalable/apps/$id.svg" ] || fail "no scalable icon"
+for size in 16 32 48 64 128 256; do
+    png="$icons/${size}x${size}/apps/$id.png"
+    if [ ! -f "$png" ]; then
+        fail "no ${size}x${size} icon"
+        continue
+    fi
+    # The PNG header's width and height, big-endian at bytes 16 and 20.
+    read -r w h < <(od -An -tu1 -j16 -N8 "$png" |
+        awk '{print $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}')
+    [ "$w $h" = "$size $size" ] || fail "the ${size}x${size} icon is ${w}x${h}"
+done
+
+[ $failures -eq 0 ] || exit 1
+echo "package checks passed"
