@@ -21,7 +21,7 @@ int main(int argc, char* argv[]) {
 
     QApplication app(argc, argv);
     QApplication::setApplicationName("墨砚画板");
-    QGuiApplication::setDesktopFileName("moyan");
+    QGuiApplication::setDesktopFileName("org.moyan.Moyan");
     moyan::setUpChineseApplication(app);
 
     // The main window is made only when the splash is done, or at once with --no-intro.

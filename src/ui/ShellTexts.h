@@ -40,7 +40,8 @@ inline constexpr const char* kAboutSentence =
     "    通过本程序可以绘制一些精美的几何图案，请在使用后提出宝贵的建议。";
 // The About description around the fixed sentence: who wrote the program before it, and after
 // seven line breaks the contact lines, a greeting, the signature and the date.
-inline constexpr const char* kAboutCredits = "本程序由墨砚工作室编写，使用 C++ 与 Qt 开发。";
+inline constexpr const char* kAboutCredits =
+    "本程序由墨砚工作室编写，使用 C++ 与 Qt 开发，在 Linux 上构建并测试。";
 inline constexpr const char* kAboutClosingLines[] = {
     "联系方式：墨砚工作室，请在程序的项目页面留言。", "欢迎来信交流绘图与几何的心得。",
     "祝您使用愉快！", "墨砚工作室", "2024 年 6 月"};
@@ -48,7 +49,7 @@ inline constexpr const char* kAboutClosingLines[] = {
 inline constexpr const char* kSplashCredits[] = {"程序设计：墨砚工作室",     "界面设计：墨砚工作室",
                                                  "几何算法：墨砚工作室",     "测试：墨砚工作室",
                                                  "感谢每一位提出建议的用户", "基于 C++20 与 Qt 6",
-                                                 "适用于 Windows 与 Linux",  "© 墨砚工作室"};
+                                                 "在 Linux 上构建并测试",   "© 墨砚工作室"};
 inline constexpr int kSplashCreditsThatClose = 5;
 inline constexpr const char* kSysInfoButton = "系统信息(&S)...";
 inline constexpr const char* kSysInfoUnavailable = "此时系统信息不可用";

@@ -304,6 +304,22 @@ TEST(AboutDescription, TheFixedSentenceFollowsTheCreditsAndSevenBreaks) {
         QString::fromStdString(aboutDescription()).contains(QRegularExpression("[^\r]\n")));
 }
 
+// Linux is the one platform the program is built and tested on; the windows claim no other.
+TEST_F(AboutTest, TheWindowsNameOnlyThePlatformThatIsBuiltAndTested) {
+    clickButton("help");
+    QStringList shown;
+    for (QLabel* l : about()->findChildren<QLabel*>()) shown << l->text();
+    SplashWindow splash;
+    for (QLabel* l : splash.findChildren<QLabel*>()) shown << l->text();
+    const QString all = shown.join('\n');
+    EXPECT_TRUE(all.contains("Linux")) << all.toStdString();
+    for (const char* other : {"Windows", "macOS", "Mac OS", "Android"})
+        EXPECT_FALSE(all.contains(other, Qt::CaseInsensitive)) << other;
+    // The longer credits line still leaves the whole description inside its label.
+    QLabel* description = label("lblDescription");
+    EXPECT_LE(description->heightForWidth(description->width()), description->height());
+}
+
 TEST_F(AboutTest, ButtonAndMenuItemShowOneBoxAndOkReturnsToTheMainWindow) {
     clickButton("help");
     QPointer<QDialog> first = about();
