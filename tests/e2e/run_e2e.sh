@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
-# Starts the real program on a virtual X display, chooses the line tool and draws on the canvas
-# with real X input events, then checks the lines on a screenshot of the screen.
+# Starts the real program on a virtual X display through its start window and splash, then
+# with real X input events follows the README's first drawing step by step (a polygon by typed
+# points, closed, hatched, arrayed, saved) and checks the saved bitmap. It goes on to draw a
+# five-point curve and a Bezier chain in two more colours, writes the README's screenshot of the
+# main window (screenshot.png in the work folder), saves once more and exits.
 set -euo pipefail
 program=$1
 work=$2
 here=$(cd "$(dirname "$0")" && pwd)
+layout="$here/../../src/ui/Form1Layout.h"
 mkdir -p "$work"
-rm -f "$work"/*.png "$work"/*.ppm
+rm -f "$work"/*.png "$work"/*.ppm "$work"/*.bmp
 
 for tool in Xvfb xdotool import convert python3; do
     command -v "$tool" >/dev/null || { echo "e2e needs $tool"; exit 1; }
@@ -41,36 +45,141 @@ shot() { import -window root "$work/$1.png" && convert "$work/$1.png" "$work/$1.
 shot before
 read -r cx cy <<<"$(python3 "$here/screen.py" find-canvas "$work/before.ppm")"
 echo "drawing area at $cx,$cy"
+# The drawing area starts at (42, 50) px of the client area.
+ox=$((cx - 42))
+oy=$((cy - 50))
 
 click_at() { xdotool mousemove "$1" "$2" click 1; sleep 0.2; }
-# The line tool button "直线 " sits at (0, 104) px of the client area, 41 x 41; the drawing area
-# starts at (42, 50) px.
-click_at $((cx - 42 + 20)) $((cy - 50 + 124))
-# (0, 0), (20, 0) and (20, 20) mm
+press() {
+    local x y
+    read -r x y <<<"$(python3 "$here/screen.py" control "$layout" "$1")"
+    click_at $((ox + x)) $((oy + y))
+}
 mm() { python3 "$here/screen.py" mm-to-screen "$cx" "$cy" "$1" "$2"; }
-for p in "0 0" "20 0" "20 20"; do
+# shellcheck disable=SC2046
+click_mm() { click_at $(mm "$1" "$2"); }
+# X into the X box, Enter, Y into the Y box, Enter: the caret is in the X box after each.
+type_point() {
+    xdotool type --delay 20 -- "$1"
+    xdotool key Return
+    xdotool type --delay 20 -- "$2"
+    xdotool key Return
+    sleep 0.1
+}
+# The one window besides the main window (a box or dialog the last command opened).
+dialog() {
+    local w
+    for _ in $(seq 50); do
+        w=$(xdotool search --onlyvisible --name "." 2>/dev/null | grep -vx "$main" | head -1) || true
+        [ -n "$w" ] && { echo "$w"; return; }
+        sleep 0.1
+    done
+    echo "no dialog opened" >&2
+    return 1
+}
+closed() {
+    for _ in $(seq 50); do
+        xdotool search --onlyvisible --name "." 2>/dev/null | grep -qx "$1" || return 0
+        sleep 0.1
+    done
+    echo "the dialog $1 did not close" >&2
+    return 1
+}
+# Answers an input box: types the text and presses Enter.
+answer() {
+    local d
+    d=$(dialog)
+    xdotool type --delay 20 -- "$1"
+    xdotool key Return
+    closed "$d"
+}
+yes() {
+    local d
+    d=$(dialog)
+    xdotool key Return
+    closed "$d"
+}
+save_as() {
+    local d
+    rm -f "$1"
+    press save
+    d=$(dialog)
+    sleep 0.5
+    xdotool type --delay 20 "$1"
+    xdotool key Return
+    closed "$d"
+    for _ in $(seq 50); do [ -s "$1" ] && break; sleep 0.1; done
+    identify "$1" | grep -q "BMP3* 973x629" || { echo "no 973 x 629 bitmap saved"; exit 1; }
+}
+# The colour dialog's HTML box (Alt+H) takes the colour; Enter accepts it.
+colour() {
+    local d
+    press plc
+    d=$(dialog)
+    sleep 0.3
+    xdotool key alt+h ctrl+a
+    xdotool type --delay 20 "$1"
+    xdotool key Return
+    closed "$d"
+}
+
+# --- The README's first drawing, step by step.
+press cut                      # 1. 直线
+type_point -80 5               # 2. the five vertices
+type_point -60 5
+type_point -60 25
+type_point -70 35
+type_point -80 25
+press close                    # 3. 图形闭合
+press fillin                   # 4. 填充: increment 3, angle 45
+answer 3
+answer 45
+press Command1                 # 5. 环型阵列: every 45 degrees about (-70, -5), a full circle
+answer 45
+answer -70
+answer -5
+yes
+save_as "$work/first drawing.bmp"   # 6. 保存图形
+convert "$work/first drawing.bmp" "$work/first.ppm"
+python3 "$here/screen.py" check-first-drawing "$work/first.ppm" 0 0
+
+# --- More for the screenshot: a five-point curve through points clicked with the mouse, and a
+# Bezier chain, each in a colour of its own.
+colour "#ffcc00"
+press pointinput
+for p in "-10 -55" "15 -25" "40 -50" "65 -20" "90 -45"; do
     # shellcheck disable=SC2086
-    click_at $(mm $p)
+    click_mm $p
 done
+press ph
+colour "#ff55ff"
+press pointinput
+for p in "0 15" "15 65" "40 5" "65 70" "90 10" "105 60" "120 30"; do
+    # shellcheck disable=SC2086
+    click_mm $p
+done
+press curve
 sleep 0.5
+
 shot after
-python3 "$here/screen.py" check-lines "$work/after.ppm" "$cx" "$cy"
-cp "$work/after.png" "$work/screenshot.png"
+python3 "$here/screen.py" check-first-drawing "$work/after.ppm" "$cx" "$cy"
+python3 "$here/screen.py" check-colours "$work/after.ppm" "$cx" "$cy" "#ffcc00" "#ff55ff"
 
-# "保存图形" sits at (768, 16) px of the client area, 57 x 33: save under a name without an
-# extension, then read the bitmap back with ImageMagick and look for the same lines in it.
-rm -f "$work/saved picture"
-click_at $((cx - 42 + 796)) $((cy - 50 + 32))
-sleep 1.5
-xdotool type --delay 20 "$work/saved picture"
-xdotool key Return
-for _ in $(seq 50); do [ -s "$work/saved picture" ] && break; sleep 0.1; done
-identify "$work/saved picture" | grep -q "BMP3* 973x629" || { echo "no 973 x 629 bitmap saved"; exit 1; }
-convert "$work/saved picture" "$work/saved.ppm"
-python3 "$here/screen.py" check-lines "$work/saved.ppm" 0 0
+# The README's screenshot: the main window alone (there is no window manager, so no frame).
+import -window "$main" "$work/screenshot.png"
+read -r ww wh < <(identify -format "%w %h\n" "$work/screenshot.png")
+[ "$ww" -eq 1016 ] && [ "$wh" -gt 692 ] || { echo "the screenshot is ${ww}x${wh}, not the window"; exit 1; }
+if command -v optipng >/dev/null; then optipng -quiet -o2 "$work/screenshot.png"; fi
+size=$(stat -c %s "$work/screenshot.png")
+echo "screenshot: ${ww}x${wh}, $size bytes"
+[ "$size" -lt 153600 ] || { echo "the screenshot is larger than 150 KB"; exit 1; }
 
-# "退出" at (936, 16) px, 57 x 33: the picture was saved, so only the farewell box, then the end.
-click_at $((cx - 42 + 964)) $((cy - 50 + 32))
+save_as "$work/with curves.bmp"
+convert "$work/with curves.bmp" "$work/saved.ppm"
+python3 "$here/screen.py" check-colours "$work/saved.ppm" 0 0 "#ffcc00" "#ff55ff"
+
+# "退出": the picture was saved, so only the farewell box, then the end.
+press exit
 for _ in $(seq 20); do
     sleep 0.5
     kill -0 "$app" 2>/dev/null || break

@@ -1,7 +1,10 @@
-"""Reads screenshots (binary PPM) of the program for the end-to-end test."""
+"""Reads screenshots (binary PPM) of the program for the end-to-end test, and finds its controls
+from the window's layout table."""
+import re
 import sys
 
 PX_PER_MM = 96 / 25.4
+WHITE = (255, 255, 255)
 
 
 def read_ppm(path):
@@ -31,15 +34,15 @@ def pixel(img, x, y):
 
 
 def find_canvas(img):
-    """Top-left pixel of the 973 x 629 black drawing area, found by the grey outer line of its
-    sunken border two pixels to its left."""
+    """Top-left pixel of the 973 x 629 drawing area, found by the grey outer line of its sunken
+    border two pixels to its left and its black corners."""
     w, h, _ = img
     grey = (128, 128, 128)
-    for y in range(2, h - 629):
-        for x in range(2, w - 973):
+    for y in range(2, h - 628):
+        for x in range(2, w - 972):
             if (pixel(img, x - 2, y) == grey and pixel(img, x - 2, y + 300) == grey
                     and all(pixel(img, x + dx, y + dy) == (0, 0, 0)
-                            for dx in (0, 1, 500, 972) for dy in (0, 1, 300, 628))):
+                            for dx in (0, 1, 972) for dy in (0, 1, 628))):
                 return x, y
     raise SystemExit("drawing area not found on the screenshot")
 
@@ -48,21 +51,72 @@ def mm_to_screen(cx, cy, x, y):
     return round(cx + (x + 130) * PX_PER_MM), round(cy + (83 - y) * PX_PER_MM)
 
 
-def check_lines(img, cx, cy):
-    white = (255, 255, 255)
-    x0, y0 = mm_to_screen(cx, cy, 0, 0)
-    x1, _ = mm_to_screen(cx, cy, 20, 0)
-    _, y2 = mm_to_screen(cx, cy, 20, 20)
+def control_centre(layout_header, name):
+    """Centre of a button in client-area pixels, from the twips of the layout table."""
+    with open(layout_header, encoding="utf-8") as f:
+        text = f.read()
+    m = re.search(r'\{"%s", "[^"]*", "\w+", (\d+), (\d+), (\d+), (\d+)\}' % re.escape(name), text)
+    if not m:
+        raise SystemExit(f"no control {name} in {layout_header}")
+    left, top, width, height = (int(v) // 15 for v in m.groups())
+    return left + width // 2, top + height // 2
 
-    def lit_near(x, y):
-        return any(pixel(img, x + dx, y + dy) == white for dx in (-1, 0, 1) for dy in (-1, 0, 1))
 
-    horizontal = sum(lit_near(x, y0) for x in range(x0 + 3, x1 - 3))
-    vertical = sum(lit_near(x1, y) for y in range(y2 + 3, y0 - 3))
-    elsewhere = sum(pixel(img, x, y0 + 40) == white for x in range(x0, x1))
-    if horizontal < (x1 - x0 - 6) * 0.95 or vertical < (y0 - y2 - 6) * 0.95 or elsewhere:
-        raise SystemExit(f"lines not as drawn: horizontal {horizontal}, vertical {vertical}, stray {elsewhere}")
-    print(f"lines found: {horizontal} + {vertical} px")
+def lit_near(img, x, y, colour):
+    return any(pixel(img, x + dx, y + dy) == colour for dx in (-1, 0, 1) for dy in (-1, 0, 1))
+
+
+def lit_along(img, cx, cy, a, b, colour=WHITE):
+    """Share of the points strictly inside the segment a-b (millimetres) with the colour near."""
+    (x0, y0), (x1, y1) = mm_to_screen(cx, cy, *a), mm_to_screen(cx, cy, *b)
+    steps = max(abs(x1 - x0), abs(y1 - y0))
+    inner = range(3, steps - 2)
+    hits = sum(lit_near(img, round(x0 + (x1 - x0) * i / steps), round(y0 + (y1 - y0) * i / steps),
+                        colour) for i in inner)
+    return hits / max(1, len(inner))
+
+
+def count_colour(img, cx, cy, colour):
+    return sum(pixel(img, cx + x, cy + y) == colour for y in range(629) for x in range(973))
+
+
+# The first drawing of the README: the polygon typed in, its hatch, and the circular array of
+# eight copies about (-70, -5).
+POLYGON = [(-80, 5), (-60, 5), (-60, 25), (-70, 35), (-80, 25)]
+
+
+def check_first_drawing(img, cx, cy):
+    faults = []
+    edges = list(zip(POLYGON, POLYGON[1:] + POLYGON[:1]))
+    for a, b in edges:
+        if lit_along(img, cx, cy, a, b) < 0.95:
+            faults.append(f"edge {a}-{b} not drawn")
+    # The 45-degree hatch crosses a row through the square part every few millimetres; the
+    # same row just outside the figure (and clear of the copies) stays dark.
+    y = mm_to_screen(cx, cy, 0, 15)[1]
+    inside = sum(pixel(img, x, y) == WHITE for x in range(mm_to_screen(cx, cy, -79, 0)[0],
+                                                          mm_to_screen(cx, cy, -61, 0)[0]))
+    if inside < 4:
+        faults.append(f"no hatch inside the polygon ({inside} lit pixels on the row)")
+    # The copy turned half a circle: the bottom edge lands at y = -15.
+    if lit_along(img, cx, cy, (-80, -15), (-60, -15)) < 0.95:
+        faults.append("the circular array's half-turn copy is missing")
+    quiet = sum(pixel(img, x, mm_to_screen(cx, cy, 0, -70)[1]) == WHITE
+                for x in range(mm_to_screen(cx, cy, -120, 0)[0], mm_to_screen(cx, cy, -20, 0)[0]))
+    if quiet:
+        faults.append(f"{quiet} stray pixels below the array")
+    if faults:
+        raise SystemExit("first drawing not as drawn: " + "; ".join(faults))
+    print("first drawing found: polygon, hatch and array")
+
+
+def check_colours(img, cx, cy, colours):
+    for hexcolour in colours:
+        rgb = tuple(int(hexcolour[i:i + 2], 16) for i in (1, 3, 5))
+        n = count_colour(img, cx, cy, rgb)
+        if n < 200:
+            raise SystemExit(f"only {n} pixels of {hexcolour} on the canvas")
+        print(f"{hexcolour}: {n} px")
 
 
 if __name__ == "__main__":
@@ -71,7 +125,11 @@ if __name__ == "__main__":
         print(*find_canvas(read_ppm(sys.argv[2])))
     elif cmd == "mm-to-screen":
         print(*mm_to_screen(int(sys.argv[2]), int(sys.argv[3]), float(sys.argv[4]), float(sys.argv[5])))
-    elif cmd == "check-lines":
-        check_lines(read_ppm(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4]))
+    elif cmd == "control":
+        print(*control_centre(sys.argv[2], sys.argv[3]))
+    elif cmd == "check-first-drawing":
+        check_first_drawing(read_ppm(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4]))
+    elif cmd == "check-colours":
+        check_colours(read_ppm(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4]), sys.argv[5:])
     else:
         raise SystemExit(f"unknown command {cmd}")
