@@ -46,10 +46,9 @@ inline constexpr const char* kAboutClosingLines[] = {
     "联系方式：墨砚工作室，请在程序的项目页面留言。", "欢迎来信交流绘图与几何的心得。",
     "祝您使用愉快！", "墨砚工作室", "2024 年 6 月"};
 // The splash's eight credits; a click on one of the first five goes on to the main window.
-inline constexpr const char* kSplashCredits[] = {"程序设计：墨砚工作室",     "界面设计：墨砚工作室",
-                                                 "几何算法：墨砚工作室",     "测试：墨砚工作室",
-                                                 "感谢每一位提出建议的用户", "基于 C++20 与 Qt 6",
-                                                 "在 Linux 上构建并测试",   "© 墨砚工作室"};
+inline constexpr const char* kSplashCredits[] = {
+    "程序设计：墨砚工作室",     "界面设计：墨砚工作室", "几何算法：墨砚工作室",  "测试：墨砚工作室",
+    "感谢每一位提出建议的用户", "基于 C++20 与 Qt 6",   "在 Linux 上构建并测试", "© 墨砚工作室"};
 inline constexpr int kSplashCreditsThatClose = 5;
 inline constexpr const char* kSysInfoButton = "系统信息(&S)...";
 inline constexpr const char* kSysInfoUnavailable = "此时系统信息不可用";
