@@ -204,8 +204,8 @@ void Form1::endProgram() {
 }
 
 void Form1::closeEvent(QCloseEvent* e) {
-    // Once the program is ending every window just closes; before that the close box asks the
-    // exit question, which may keep the window open.
+    // Once the program is ending every window just closes; before that the close box asks
+    // whether to save, and the answer may keep the window open.
     if (ending_ || !closeQuestion_ || closeQuestion_())
         e->accept();
     else
