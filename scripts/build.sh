@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 mode=${1:-run}
 packages=(build-essential cmake qt6-base-dev qt6-translations-l10n libgl-dev libgtest-dev
-          libbenchmark-dev fonts-wqy-microhei xvfb xauth xdotool imagemagick python3)
+          libbenchmark-dev fonts-wqy-microhei xvfb xauth xdotool imagemagick python3 libx11-6)
 
 missing=()
 for p in "${packages[@]}"; do
