@@ -35,7 +35,7 @@ class NoDialogs : public moyan::Dialogs {
     std::optional<std::string> saveFileName(std::string_view, std::string_view) override {
         std::abort();
     }
-    moyan::Color chooseColor() override { std::abort(); }
+    moyan::Color chooseColor(moyan::Color) override { std::abort(); }
     void showTextDialog() override { std::abort(); }
 };
 

@@ -58,7 +58,7 @@ class NoDialogs : public Dialogs {
     std::optional<std::string> saveFileName(std::string_view, std::string_view) override {
         return std::nullopt;
     }
-    Color chooseColor() override { return kWhite; }
+    Color chooseColor(Color current) override { return current; }
     void showTextDialog() override {}
 };
 

@@ -9,8 +9,8 @@
 
 namespace moyan {
 
-enum class MessageButtons { Ok, OkCancel, YesNo };
-enum class MessageAnswer { Ok, Cancel, Yes, No };
+enum class MessageButtons { Ok, OkCancel, YesNo, SaveDiscardCancel };
+enum class MessageAnswer { Ok, Cancel, Yes, No, Save, Discard };
 
 // Everything a command asks of the user, and the few things it asks of the window. The Qt
 // program implements it with the platform's dialogs; tests script the answers.
@@ -19,7 +19,7 @@ public:
     virtual ~Dialogs() = default;
 
     // A modal box. An empty title shows the application title. Closing the box without a
-    // button answers Cancel (OK/Cancel) or No (Yes/No).
+    // button answers Cancel (OK/Cancel, Save/Discard/Cancel) or No (Yes/No).
     virtual MessageAnswer messageBox(std::string_view text, MessageButtons buttons = MessageButtons::Ok,
                                      std::string_view title = {}) = 0;
 
@@ -31,8 +31,9 @@ public:
     virtual std::optional<std::string> openFileName(std::string_view dialogName, std::string_view filter) = 0;
     virtual std::optional<std::string> saveFileName(std::string_view dialogName, std::string_view filter) = 0;
 
-    // The shared colour dialog: returns the colour it holds when closed, confirmed or not.
-    virtual Color chooseColor() = 0;
+    // The shared colour dialog: returns the colour it holds when closed, confirmed or not. Until
+    // a colour has been chosen in it, it holds `current`, the colour the opening command sets.
+    virtual Color chooseColor(Color current) = 0;
 
     // The text tool's modeless text dialog: open it (or bring it forward) and focus it.
     virtual void showTextDialog() = 0;

@@ -15,6 +15,7 @@
 #include "ui/CanvasView.h"
 #include "ui/CaptionButton.h"
 #include "ui/Form1Layout.h"
+#include "ui/LateActivation.h"
 #include "ui/QtDialogs.h"
 #include "ui/commands/Commands.h"
 
@@ -204,8 +205,8 @@ void Form1::endProgram() {
 }
 
 void Form1::closeEvent(QCloseEvent* e) {
-    // Once the program is ending every window just closes; before that the close box asks the
-    // exit question, which may keep the window open.
+    // Once the program is ending every window just closes; before that the close box asks
+    // whether to save, and the answer may keep the window open.
     if (ending_ || !closeQuestion_ || closeQuestion_())
         e->accept();
     else
@@ -229,7 +230,10 @@ void Form1::applyFocus(FocusRequest request) {
     }
     // A modeless dialog the command opened (the text dialog) may have become the active window.
     activateWindow();
-    if (auto* w = findChild<QWidget*>(name)) w->setFocus(Qt::OtherFocusReason);
+    if (auto* w = findChild<QWidget*>(name)) {
+        w->setFocus(Qt::OtherFocusReason);
+        keepFocusPastLateActivations(*this, *w);
+    }
 }
 
 void Form1::showEvent(QShowEvent* e) {

@@ -1,5 +1,6 @@
 #include "ui/QtDialogs.h"
 
+#include <QAbstractButton>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -8,6 +9,7 @@
 #include "canvas/RasterCanvas.h"
 #include "model/ModelTexts.h"
 #include "ui/QtText.h"
+#include "ui/ShellTexts.h"
 
 namespace moyan {
 
@@ -60,6 +62,13 @@ MessageAnswer QtDialogs::messageBox(std::string_view text, MessageButtons button
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
             box.setEscapeButton(QMessageBox::No);
             break;
+        case MessageButtons::SaveDiscardCancel:
+            box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+            box.setEscapeButton(QMessageBox::Cancel);
+            // Qt's Chinese translation calls Discard "丢弃" (or "关闭且不保存" under GNOME);
+            // beside 保存 the answer reads 不保存.
+            box.button(QMessageBox::Discard)->setText(QString::fromUtf8(texts::kDiscardButton));
+            break;
     }
     switch (box.exec()) {
         case QMessageBox::Ok:
@@ -68,6 +77,10 @@ MessageAnswer QtDialogs::messageBox(std::string_view text, MessageButtons button
             return MessageAnswer::Yes;
         case QMessageBox::No:
             return MessageAnswer::No;
+        case QMessageBox::Save:
+            return MessageAnswer::Save;
+        case QMessageBox::Discard:
+            return MessageAnswer::Discard;
         default:
             return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Cancel;
     }
@@ -92,14 +105,14 @@ std::optional<std::string> QtDialogs::saveFileName(std::string_view dialogName,
     return runFileDialog(parent_, dialogName, filter, QFileDialog::AcceptSave);
 }
 
-Color QtDialogs::chooseColor() {
-    QColorDialog dialog(toQColor(heldColor_), parent_);
+Color QtDialogs::chooseColor(Color current) {
+    QColorDialog dialog(toQColor(chosenColor_.value_or(current)), parent_);
     dialog.setObjectName("CommonDialog4");
     if (dialog.exec() == QDialog::Accepted) {
         const QColor c = dialog.selectedColor();
-        heldColor_ = rgb(c.red(), c.green(), c.blue());
+        chosenColor_ = rgb(c.red(), c.green(), c.blue());
     }
-    return heldColor_;
+    return chosenColor_.value_or(current);
 }
 
 }  // namespace moyan

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "dialogs/Dialogs.h"
 
@@ -18,7 +19,7 @@ public:
     std::optional<std::string> inputBox(std::string_view prompt) override;
     std::optional<std::string> openFileName(std::string_view dialogName, std::string_view filter) override;
     std::optional<std::string> saveFileName(std::string_view dialogName, std::string_view filter) override;
-    Color chooseColor() override;
+    Color chooseColor(Color current) override;
     void showTextDialog() override {
         if (textDialogHook_) textDialogHook_();
     }
@@ -27,7 +28,7 @@ public:
 
 private:
     QWidget* parent_;
-    Color heldColor_ = kBlack;
+    std::optional<Color> chosenColor_;  // none until a colour is confirmed in the colour dialog
     std::function<void()> textDialogHook_;
 };
 

@@ -27,4 +27,19 @@ ExitOutcome exitProgram(CommandContext& ctx, const PictureWriter& write,
     return ExitOutcome::EndProgram;
 }
 
+ExitOutcome closeProgram(CommandContext& ctx, const PictureWriter& write) {
+    if (ctx.state.pictureSaved) return ExitOutcome::EndProgram;
+    switch (ctx.dialogs.messageBox(texts::kSaveQuestion, MessageButtons::SaveDiscardCancel,
+                                   texts::kSaveQuestionTitle)) {
+        case MessageAnswer::Save:
+            return savePicture(ctx.dialogs, write, texts::kExitSaveFailed) == SaveOutcome::Saved
+                       ? ExitOutcome::EndProgram
+                       : ExitOutcome::StayOpen;
+        case MessageAnswer::Discard:
+            return ExitOutcome::EndProgram;
+        default:
+            return ExitOutcome::StayOpen;
+    }
+}
+
 }  // namespace moyan

@@ -27,4 +27,10 @@ enum class ExitOutcome { EndProgram, StayOpen };
 ExitOutcome exitProgram(CommandContext& ctx, const PictureWriter& write,
                         const std::function<void()>& beforeSaveDialog = {});
 
+// The frame's close box: unlike the exit commands it can be taken back, since it is easily hit by
+// mistake. An unsaved picture is offered for saving with Save, Discard and Cancel; Cancel, a
+// cancelled save dialog and a failed write keep the program running. A saved picture closes at
+// once, without the farewell.
+ExitOutcome closeProgram(CommandContext& ctx, const PictureWriter& write);
+
 }  // namespace moyan

@@ -3,13 +3,13 @@
 namespace moyan {
 
 void chooseBackgroundColor(CommandContext& ctx) {
-    const Color c = ctx.dialogs.chooseColor();
+    const Color c = ctx.dialogs.chooseColor(ctx.state.backColor);
     ctx.canvas.setBackgroundColor(c);
     ctx.state.backColor = c;
 }
 
 void chooseForeColor(CommandContext& ctx) {
-    const Color c = ctx.dialogs.chooseColor();
+    const Color c = ctx.dialogs.chooseColor(ctx.state.drawColor);
     ctx.state.drawColor = c;
     ctx.canvas.setForeColor(c);
 }

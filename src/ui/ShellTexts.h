@@ -21,6 +21,7 @@ inline constexpr const char* kSaveQuestion = "文件还未保存，要现在保�
 inline constexpr const char* kSaveQuestionTitle = "文件保存";
 inline constexpr const char* kFarewell = "感谢使用我的墨砚程序";
 inline constexpr const char* kSaveFailed = "图形没有保存：";
+inline constexpr const char* kDiscardButton = "不保存";
 inline constexpr const char* kExitSaveFailed = "图形没有保存，程序没有退出：";
 inline constexpr const char* kTargetIsFolder = "这个名字是一个文件夹，不能用作图形文件。";
 inline constexpr const char* kFolderMissing = "文件所在的文件夹不存在。";

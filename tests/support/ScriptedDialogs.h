@@ -25,6 +25,7 @@ public:
     std::deque<std::optional<std::string>> inputs;   // nullopt = cancelled
     std::deque<std::optional<std::string>> files;    // open and save dialogs, in order
     std::deque<Color> colors;
+    std::vector<Color> colorStarts;  // the current colour each colour dialog was given
     std::vector<Shown> shown;
 
     MessageAnswer messageBox(std::string_view text, MessageButtons buttons, std::string_view title) override {
@@ -44,7 +45,8 @@ public:
         shown.push_back({"save", std::string(name), std::string(filter), MessageButtons::Ok});
         return pop(files, "save dialog");
     }
-    Color chooseColor() override {
+    Color chooseColor(Color current) override {
+        colorStarts.push_back(current);
         shown.push_back({"color", "CommonDialog4", {}, MessageButtons::Ok});
         return pop(colors, "colour dialog");
     }

@@ -144,6 +144,67 @@ TEST_F(SaveAndExitTest, ExitPaths) {
     }
 }
 
+TEST_F(SaveAndExitTest, CloseBoxPaths) {
+    const struct {
+        const char* what;
+        bool saved;
+        std::optional<MessageAnswer> answer;  // to the save question
+        std::optional<std::string> file;      // from the save dialog, when it is shown
+        std::optional<std::string> failure;   // of the write
+        ExitOutcome outcome;
+        std::vector<std::string> kinds;  // the boxes shown, in order
+    } cases[] = {
+        {"already saved: no question, no farewell", true, {}, {}, {}, ExitOutcome::EndProgram, {}},
+        {"cancel", false, MessageAnswer::Cancel, {}, {}, ExitOutcome::StayOpen, {"message"}},
+        {"discard", false, MessageAnswer::Discard, {}, {}, ExitOutcome::EndProgram, {"message"}},
+        {"save it",
+         false,
+         MessageAnswer::Save,
+         "/p.bmp",
+         {},
+         ExitOutcome::EndProgram,
+         {"message", "save"}},
+        {"save dialog cancelled",
+         false,
+         MessageAnswer::Save,
+         std::nullopt,
+         {},
+         ExitOutcome::StayOpen,
+         {"message", "save"}},
+        {"write fails",
+         false,
+         MessageAnswer::Save,
+         "/p.bmp",
+         "只读",
+         ExitOutcome::StayOpen,
+         {"message", "save", "message"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialogs.shown.clear();
+        disk.paths.clear();
+        disk.failure = c.failure;
+        state.pictureSaved = c.saved;
+        if (c.answer) dialogs.messageAnswers.push_back(*c.answer);
+        if (c.answer == MessageAnswer::Save) dialogs.files.push_back(c.file);
+
+        EXPECT_EQ(closeProgram(ctx, disk.writer()), c.outcome);
+        std::vector<std::string> kinds;
+        for (const auto& s : dialogs.shown) kinds.push_back(s.kind);
+        EXPECT_EQ(kinds, c.kinds);
+        EXPECT_EQ(disk.paths.size(), c.file ? 1u : 0u);
+        EXPECT_EQ(state.pictureSaved, c.saved);
+        if (!c.saved) {
+            EXPECT_EQ(dialogs.shown[0].text, "文件还未保存，要现在保存吗？");
+            EXPECT_EQ(dialogs.shown[0].title, "文件保存");
+            EXPECT_EQ(dialogs.shown[0].buttons, MessageButtons::SaveDiscardCancel);
+        }
+        if (c.failure) EXPECT_EQ(dialogs.shown.back().text, "图形没有保存，程序没有退出：只读");
+        EXPECT_TRUE(dialogs.messageAnswers.empty());
+        EXPECT_TRUE(dialogs.files.empty());
+    }
+}
+
 // --- Writing the bitmap ---------------------------------------------------------------------
 
 QImage sampleImage() {
@@ -288,7 +349,8 @@ struct ShellSaveExitTest : FormFixture {
         ASSERT_FALSE(back.isNull()) << file.toStdString();
         EXPECT_EQ(back.convertToFormat(QImage::Format_RGB32), form->canvas().image());
     }
-    void expectTheProgramEndsBy(const std::function<void()>& leave);
+    void expectTheProgramEndsBy(const std::function<void()>& leave,
+                                const std::vector<std::string>& messages);
 };
 
 TEST_F(ShellSaveExitTest, TheSaveButtonWritesTheCanvasAndMarksThePictureSaved) {
@@ -377,23 +439,77 @@ TEST_F(ShellSaveExitTest, ExitButtonLeavesTheFocusWhereItWas) {
     EXPECT_EQ(QApplication::focusWidget(), find<QPushButton>("exit"));
 }
 
-TEST_F(ShellSaveExitTest, TheCloseBoxAsksTheExitQuestion) {
-    dialogs->messageAnswers.push_back(MessageAnswer::Ok);
-    dialogs->files.push_back(dir.filePath("no/such/folder.bmp").toStdString());
-    EXPECT_FALSE(form->close());
-    EXPECT_TRUE(form->isVisible());
-    EXPECT_EQ(ended, 0);
+// The answers that keep the program running, then a save that ends it, each through a close
+// request as the window system sends it.
+TEST_F(ShellSaveExitTest, TheCloseBoxCanBeTakenBackOrEndsWithoutAFarewell) {
+    const struct {
+        const char* what;
+        MessageAnswer answer;
+        std::optional<const char*> file;  // typed in the save dialog, when it is shown
+        bool ends;
+        std::vector<std::string> messages;
+    } cases[] = {
+        {"cancel", MessageAnswer::Cancel, {}, false, {"文件还未保存，要现在保存吗？"}},
+        {"save, dialog cancelled",
+         MessageAnswer::Save,
+         nullptr,
+         false,
+         {"文件还未保存，要现在保存吗？"}},
+        {"save, write fails",
+         MessageAnswer::Save,
+         "no/such/folder.bmp",
+         false,
+         {"文件还未保存，要现在保存吗？", "图形没有保存，程序没有退出：文件所在的文件夹不存在。"}},
+        {"save", MessageAnswer::Save, "closing.bmp", true, {"文件还未保存，要现在保存吗？"}},
+    };
+    drawSomething();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialogs->shown.clear();
+        dialogs->messageAnswers.push_back(c.answer);
+        if (c.file)
+            dialogs->files.push_back(*c.file ? std::optional(dir.filePath(*c.file).toStdString())
+                                             : std::nullopt);
+        const QImage before = form->canvas().image();
+        const auto figure = form->state().figureCount;
 
-    dialogs->messageAnswers.push_back(MessageAnswer::Cancel);
+        EXPECT_EQ(form->windowHandle()->close(), c.ends);
+        EXPECT_EQ(ended, c.ends ? 1 : 0);
+        EXPECT_EQ(form->isVisible(), !c.ends);
+        EXPECT_EQ(dialogs->messages(), c.messages);
+        EXPECT_EQ(dialogs->shown[0].buttons, MessageButtons::SaveDiscardCancel);
+        // Taken back, the program goes on exactly where it was.
+        EXPECT_EQ(form->canvas().image(), before);
+        EXPECT_EQ(form->state().figureCount, figure);
+        EXPECT_FALSE(form->state().pictureSaved);
+        if (c.ends) break;
+    }
+    expectSavedPictureIsTheCanvas(dir.filePath("closing.bmp"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"closing.bmp"});
+}
+
+TEST_F(ShellSaveExitTest, TheCloseBoxDiscardsWithoutWriting) {
+    drawSomething();
+    dialogs->messageAnswers.push_back(MessageAnswer::Discard);
     EXPECT_TRUE(form->close());
-    EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(ended, 1);
-    EXPECT_EQ(dialogs->messages().back(), "感谢使用我的墨砚程序");
+    EXPECT_EQ(dialogs->messages(), std::vector<std::string>{"文件还未保存，要现在保存吗？"});
+    EXPECT_TRUE(dialogs->texts("save").empty());
+}
+
+TEST_F(ShellSaveExitTest, TheCloseBoxClosesASavedPictureAtOnce) {
+    dialogs->files.push_back(dir.filePath("a.bmp").toStdString());
+    clickButton("save");
+    dialogs->shown.clear();
+    EXPECT_TRUE(form->close());
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(dialogs->shown.empty());
 }
 
 // Leaves the picture saved, opens a settings dialog and the About box, runs `leave` inside the
 // real event loop with the real ending, and checks that every window went and the loop stopped.
-void ShellSaveExitTest::expectTheProgramEndsBy(const std::function<void()>& leave) {
+void ShellSaveExitTest::expectTheProgramEndsBy(const std::function<void()>& leave,
+                                               const std::vector<std::string>& messages) {
     form->setProgramEnder(nullptr);
     form->state().pictureSaved = true;
     trigger("xtkd");
@@ -417,16 +533,16 @@ void ShellSaveExitTest::expectTheProgramEndsBy(const std::function<void()>& leav
     EXPECT_FALSE(form->isVisible());
     EXPECT_TRUE(!widthDialog || !widthDialog->isVisible());
     EXPECT_TRUE(!about || !about->isVisible());
-    EXPECT_EQ(dialogs->messages(), std::vector<std::string>{"感谢使用我的墨砚程序"});
+    EXPECT_EQ(dialogs->messages(), messages);
 }
 
 TEST_F(ShellSaveExitTest, TheExitButtonEndsTheProgramWithEveryWindow) {
-    expectTheProgramEndsBy([this] { clickButton("exit"); });
+    expectTheProgramEndsBy([this] { clickButton("exit"); }, {"感谢使用我的墨砚程序"});
 }
 
 TEST_F(ShellSaveExitTest, TheCloseBoxEndsTheProgramWithEveryWindow) {
     // A close request as the window system sends it when the frame's close box is pressed.
-    expectTheProgramEndsBy([this] { form->windowHandle()->close(); });
+    expectTheProgramEndsBy([this] { form->windowHandle()->close(); }, {});
 }
 
 // The real file dialog, as the program shows it.
@@ -485,6 +601,56 @@ TEST(ShellRealExitDialogs, QuestionTitleFileDialogAndFarewell) {
                                           box.button(QMessageBox::Ok)->click();
                                       });
     EXPECT_EQ(ended, 2);
+}
+
+// The real close question: Qt's Save, Discard and Cancel, read in Chinese. Closing the box, 取消
+// and a cancelled save dialog keep the program running; 不保存 ends it.
+TEST(ShellRealExitDialogs, TheCloseBoxAsksWithSaveDiscardAndCancel) {
+    Form1 form;
+    int ended = 0;
+    form.setProgramEnder([&] { ++ended; });
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const auto closeAnswering = [&](const std::function<void(QMessageBox&)>& answer) {
+        bool closed = true;
+        testing::answerModal<QMessageBox>([&] { closed = form.windowHandle()->close(); }, answer);
+        return closed;
+    };
+
+    EXPECT_FALSE(closeAnswering([](QMessageBox& box) {
+        EXPECT_EQ(box.windowTitle(), QString("文件保存"));
+        EXPECT_EQ(box.text(), QString("文件还未保存，要现在保存吗？"));
+        EXPECT_EQ(box.buttons().size(), 3);
+        const std::pair<QMessageBox::StandardButton, const char*> buttons[] = {
+            {QMessageBox::Save, "保存"},
+            {QMessageBox::Discard, "不保存"},
+            {QMessageBox::Cancel, "取消"}};
+        for (const auto& [button, text] : buttons) {
+            ASSERT_NE(box.button(button), nullptr) << text;
+            EXPECT_EQ(box.button(button)->text(), QString(text));
+        }
+        box.close();  // the question box's own close box
+    }));
+    EXPECT_FALSE(
+        closeAnswering([](QMessageBox& box) { box.button(QMessageBox::Cancel)->click(); }));
+    bool fileDialogShown = false;
+    EXPECT_FALSE(closeAnswering([&](QMessageBox& box) {
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            fileDialogShown = true;
+            d->reject();
+        });
+        box.button(QMessageBox::Save)->click();
+    }));
+    EXPECT_TRUE(fileDialogShown);
+    EXPECT_EQ(ended, 0);
+    EXPECT_TRUE(form.isVisible());
+
+    EXPECT_TRUE(
+        closeAnswering([](QMessageBox& box) { box.button(QMessageBox::Discard)->click(); }));
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(form.isVisible());
 }
 
 // A program of its own reads the bitmap back: the file is a standard bitmap, not just one Qt reads.

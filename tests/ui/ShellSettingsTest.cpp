@@ -85,6 +85,57 @@ TEST_F(ShellSettingsTest, ForegroundColourIsUsedFromNowOnWithoutRedrawing) {
     EXPECT_EQ(pixelAt(30, 15), qRgb(0, 0, 255));
 }
 
+TEST_F(ShellSettingsTest, EachColourCommandGivesTheDialogTheColourItSets) {
+    form->state().backColor = rgb(0, 0, 128);
+    const struct {
+        const char* control;
+        Color current;
+    } cases[] = {
+        {"plc", kWhite}, {"xtys", kWhite}, {"pbc", rgb(0, 0, 128)}, {"bjys", rgb(0, 0, 128)}};
+    for (const auto& c : cases) {
+        dialogs->colors.push_back(c.current);
+        if (c.control[0] == 'p')
+            clickButton(c.control);
+        else
+            trigger(c.control);
+        ASSERT_FALSE(dialogs->colorStarts.empty()) << c.control;
+        EXPECT_EQ(dialogs->colorStarts.back(), c.current) << c.control;
+    }
+}
+
+// Before any choice the dialog opens at the command's own colour, so a cancel changes no colour:
+// the drawing colour stays white and what is drawn afterwards stays visible.
+TEST(ShellRealColourDialog, ACancelBeforeAnyChoiceChangesNoColour) {
+    Form1 form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const Color navy = rgb(0, 0, 128);
+    form.canvas().setBackgroundColor(navy);
+    form.state().backColor = navy;
+    for (const char* control : {"pbc", "plc", "pbc"}) {
+        const bool background = qstrcmp(control, "pbc") == 0;
+        answerModal<QColorDialog>(
+            [&] { QTest::mouseClick(form.findChild<QPushButton*>(control), Qt::LeftButton); },
+            [&](QColorDialog& d) {
+                EXPECT_EQ(d.currentColor(), background ? QColor(0, 0, 128) : QColor(Qt::white))
+                    << control;
+                d.setCurrentColor(QColor(9, 9, 9));  // tried, then cancelled
+                d.reject();
+            });
+        EXPECT_EQ(form.state().backColor, navy) << control;
+        EXPECT_EQ(form.canvas().backgroundColor(), navy) << control;
+        EXPECT_EQ(form.state().drawColor, kWhite) << control;
+        EXPECT_EQ(form.canvas().foreColor(), kWhite) << control;
+    }
+    QTest::mouseClick(form.findChild<QPushButton*>("cut"), Qt::LeftButton);
+    for (const float x : {0.f, 30.f}) {
+        const QPoint at = FormFixture::widgetPos(x, 0);
+        QTest::mousePress(&form.canvasView(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(&form.canvasView(), Qt::LeftButton, {}, at);
+    }
+    EXPECT_EQ(form.canvas().image().pixel(pixelOf(15, 0)), qRgb(255, 255, 255));
+}
+
 // The shared colour dialog opens at the last colour chosen in it, and a cancel applies that.
 TEST(ShellRealColourDialog, CancellingTheBackgroundAfterAForegroundChoiceUsesThatColour) {
     Form1 form;

@@ -25,15 +25,13 @@ PictureWriter bitmapWriter(Form1& w) {
 
 SaveOutcome save(Form1& w) { return savePicture(w.dialogs(), bitmapWriter(w), texts::kSaveFailed); }
 
-// Runs the exit question and ends the program unless a save the user asked for failed. True
-// when the program is ending.
-bool exitFromWindow(Form1& w, bool focusSaveFirst) {
+// Runs the exit question and ends the program unless a save the user asked for failed.
+void exitFromWindow(Form1& w, bool focusSaveFirst) {
     auto ctx = w.context();
     std::function<void()> beforeSaveDialog;
     if (focusSaveFirst) beforeSaveDialog = [&w] { w.applyFocus(FocusRequest::SaveButton); };
-    if (exitProgram(ctx, bitmapWriter(w), beforeSaveDialog) == ExitOutcome::StayOpen) return false;
-    w.endProgram();
-    return true;
+    if (exitProgram(ctx, bitmapWriter(w), beforeSaveDialog) == ExitOutcome::EndProgram)
+        w.endProgram();
 }
 
 // Binds `control` to showing the one window of a dialog kind, built by `make` when none is open.
@@ -66,8 +64,12 @@ void bindShellCommands(Form1& w) {
     w.bind("baoc", [&w] { save(w); });
     w.bind("exit", [&w] { exitFromWindow(w, false); });
     w.bind("tuic", [&w] { exitFromWindow(w, true); });
-    // The close box must not lose an unsaved picture without a word: it asks as the button does.
-    w.setCloseQuestion([&w] { return exitFromWindow(w, false); });
+    w.setCloseQuestion([&w] {
+        auto ctx = w.context();
+        if (closeProgram(ctx, bitmapWriter(w)) == ExitOutcome::StayOpen) return false;
+        w.endProgram();
+        return true;
+    });
 
     auto about = std::make_shared<QPointer<AboutBox>>();
     for (const char* name : {"help", "gyu"}) {
