@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
 #include "canvas/CanvasMapping.h"
 
 namespace moyan {
@@ -70,12 +74,31 @@ Qt::PenStyle penStyleOf(std::int16_t drawStyle) {
     }
 }
 
+#if defined(__x86_64__) || defined(__i386__)
+// Only this function is built with AVX, and it runs only where the processor has it.
+__attribute__((target("avx"))) void zeroUpperHalves() { _mm256_zeroupper(); }
+const bool kHaveAvx = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx") != 0;
+}();
+#endif
+
+bool isSolidHairline(std::int16_t width, std::int16_t style) {
+    return width == 1 && (style == kSolid || style == kInsideSolid);
+}
+
 struct ImageSnapshot : SurfaceSnapshot {
     explicit ImageSnapshot(QImage i) : image(std::move(i)) {}
     QImage image;
 };
 
 }  // namespace
+
+void cleanUpperVectorState() {
+#if defined(__x86_64__) || defined(__i386__)
+    if (kHaveAvx) zeroUpperHalves();
+#endif
+}
 
 QColor toQColor(Color c) { return QColor(redOf(c), greenOf(c), blueOf(c)); }
 
@@ -94,6 +117,7 @@ RasterCanvas::RasterCanvas() : image_(M::kWidthPx, M::kHeightPx, QImage::Format_
     image_.setDotsPerMeterY(kDotsPerMeter96);
     image_.fill(toQColor(backgroundColor()));
     pendingLines_.reserve(kMaxPendingLines);
+    endQtWork();
 }
 
 RasterCanvas::~RasterCanvas() {
@@ -108,6 +132,7 @@ const QImage& RasterCanvas::image() {
 QRect RasterCanvas::flush() {
     drawPendingLines();
     if (painter_.isActive()) painter_.end();
+    endQtWork();
     penSet_ = false;
     dirtyNotified_ = false;
     if (!dirty_) return {};
@@ -132,6 +157,8 @@ void RasterCanvas::usePen(Color c, bool solid) {
     // Comparing the few values that make the pen is far cheaper than building a QPen per line.
     if (penSet_ && key == penKey_ && painter_.isActive()) return;
     drawPendingLines();
+    // The pixels painted so far stay; only another pen makes the last line's end unknown.
+    if (!(key == penKey_)) lastEndValid_ = false;
     penKey_ = key;
     penSet_ = true;
     QPen pen(toQColor(c));
@@ -146,7 +173,10 @@ void RasterCanvas::drawPendingLines() {
     if (pendingLines_.isEmpty()) return;
     painter().drawLines(pendingLines_);
     pendingLines_.clear();
+    endQtWork();
 }
+
+void RasterCanvas::endQtWork() { cleanUpperVectorState(); }
 
 void RasterCanvas::touch(double x1, double y1, double x2, double y2) {
     if (!dirty_) {
@@ -172,6 +202,8 @@ void RasterCanvas::doPlotPoint(float x, float y, Color c) {
     usePen(c, true);
     drawPendingLines();
     painter().drawPoint(p);
+    endQtWork();
+    lastEndValid_ = false;
     touch(p.x(), p.y(), p.x(), p.y());
 }
 
@@ -183,8 +215,13 @@ void RasterCanvas::doDrawLine(float x1, float y1, float x2, float y2, Color c) {
     a = snap(a);
     b = snap(b);
     usePen(c, false);
+    if (lastEndValid_ && a.x() == lastEnd_.x() && a.y() == lastEnd_.y() && b.x() == a.x() &&
+        b.y() == a.y())
+        return;
     if (pendingLines_.size() >= kMaxPendingLines) drawPendingLines();
     pendingLines_.append(QLineF(a, b));
+    lastEnd_ = b;
+    lastEndValid_ = skipNoPixelLines_ && isSolidHairline(penKey_.width, penKey_.style);
     touch(a.x(), a.y(), b.x(), b.y());
 }
 
@@ -201,6 +238,8 @@ void RasterCanvas::doDrawCircle(float x, float y, float radius, Color c) {
     centre = snap(centre);
     painter().setBrush(Qt::NoBrush);
     painter().drawEllipse(centre, r, r);
+    endQtWork();
+    lastEndValid_ = false;
     touch(centre.x() - r, centre.y() - r, centre.x() + r, centre.y() + r);
 }
 
@@ -221,6 +260,8 @@ void RasterCanvas::doPrintText(float x, float y, std::string_view text) {
     // Generous box: the text is one line from the top-left corner and is clipped by the image.
     p.drawText(QRectF(topLeft, QSizeF(1e5, 1e4)), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                s, &bounds);
+    endQtWork();
+    lastEndValid_ = false;
     touch(bounds.left(), bounds.top(), bounds.right(), bounds.bottom());
 }
 
@@ -229,6 +270,8 @@ void RasterCanvas::doClear(Color background) {
     if (painter_.isActive()) painter_.end();
     penSet_ = false;
     image_.fill(toQColor(background));
+    endQtWork();
+    lastEndValid_ = false;
     touch(0, 0, image_.width(), image_.height());
 }
 
@@ -237,6 +280,7 @@ std::shared_ptr<const SurfaceSnapshot> RasterCanvas::doSnapshot() const {
     auto& self = const_cast<RasterCanvas&>(*this);
     self.drawPendingLines();
     if (self.painter_.isActive()) self.painter_.end();
+    self.endQtWork();
     self.penSet_ = false;
     return std::make_shared<ImageSnapshot>(image_);
 }
@@ -246,6 +290,7 @@ void RasterCanvas::doRestore(const SurfaceSnapshot& s) {
     if (painter_.isActive()) painter_.end();
     penSet_ = false;
     image_ = static_cast<const ImageSnapshot&>(s).image;
+    lastEndValid_ = false;
     touch(0, 0, image_.width(), image_.height());
 }
 
