@@ -83,6 +83,20 @@ const bool kHaveAvx = [] {
 }();
 #endif
 
+// Qt's hairline rasteriser steps along a line in fixed point, so a long line, or one it has to
+// clip, can finish one pixel beside its end (about one line in 25 across the image does). A
+// line inside the image spanning at most this many pixels each way always paints its end pixel:
+// checked for every such line up to 100 pixels from 62 starting pixels across the image.
+constexpr double kExactEndSpan = 64.0;
+
+bool paintsItsEndPixel(const QPointF& a, const QPointF& b) {
+    auto inside = [](const QPointF& p) {
+        return p.x() >= 0.0 && p.y() >= 0.0 && p.x() < M::kWidthPx && p.y() < M::kHeightPx;
+    };
+    return inside(a) && inside(b) && std::fabs(b.x() - a.x()) <= kExactEndSpan &&
+           std::fabs(b.y() - a.y()) <= kExactEndSpan;
+}
+
 bool isSolidHairline(std::int16_t width, std::int16_t style) {
     return width == 1 && (style == kSolid || style == kInsideSolid);
 }
@@ -216,12 +230,15 @@ void RasterCanvas::doDrawLine(float x1, float y1, float x2, float y2, Color c) {
     b = snap(b);
     usePen(c, false);
     if (lastEndValid_ && a.x() == lastEnd_.x() && a.y() == lastEnd_.y() && b.x() == a.x() &&
-        b.y() == a.y())
+        b.y() == a.y()) {
+        ++linesSkipped_;
         return;
+    }
     if (pendingLines_.size() >= kMaxPendingLines) drawPendingLines();
     pendingLines_.append(QLineF(a, b));
     lastEnd_ = b;
-    lastEndValid_ = skipNoPixelLines_ && isSolidHairline(penKey_.width, penKey_.style);
+    lastEndValid_ = skipNoPixelLines_ && isSolidHairline(penKey_.width, penKey_.style) &&
+                    paintsItsEndPixel(a, b);
     touch(a.x(), a.y(), b.x(), b.y());
 }
 

@@ -28,8 +28,9 @@ void cleanUpperVectorState();
 //
 // A line that adds no pixel is not handed to Qt: with a solid pen of width 1, a line whose two
 // snapped ends are the pixel the previous line of the same pen ended on paints only that pixel,
-// which Qt has already painted. Styled and wide pens draw every line, since a dash pattern
-// advances along the lines and a wide pen's caps are shaped by each line's direction.
+// which Qt has already painted when that line was short and inside the image. Styled and wide pens
+// draw every line, since a dash pattern advances along the lines and a wide pen's caps are shaped
+// by each line's direction.
 class RasterCanvas : public Canvas {
   public:
     RasterCanvas();
@@ -51,6 +52,8 @@ class RasterCanvas : public Canvas {
         skipNoPixelLines_ = on;
         lastEndValid_ = false;
     }
+    // How many lines were left out as adding no pixel, since the canvas was made.
+    std::size_t linesSkipped() const { return linesSkipped_; }
 
   protected:
     void doPlotPoint(float x, float y, Color c) override;
@@ -89,6 +92,7 @@ class RasterCanvas : public Canvas {
     QPointF lastEnd_;
     bool lastEndValid_ = false;
     bool skipNoPixelLines_ = true;
+    std::size_t linesSkipped_ = 0;
     QVector<QLineF> pendingLines_;
     bool dirty_ = false;
     double minX_ = 0, minY_ = 0, maxX_ = 0, maxY_ = 0;
