@@ -39,14 +39,19 @@ inline benchmark::internal::Benchmark* timed(benchmark::internal::Benchmark* b) 
     return b->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastestOf);
 }
 
-// Answers every input box from a fixed list, in turn and round again for the next run; any
-// other question aborts, since a benchmark that stops on a box measures something else.
+// Answers every input box, and every OK/Cancel or Yes/No box, from fixed lists, in turn and
+// round again for the next run; any other question (or a box with no answers given) aborts,
+// since a benchmark that stops on a box measures something else.
 class ScriptedDialogs : public Dialogs {
   public:
-    explicit ScriptedDialogs(std::vector<std::string> answers = {})
-        : answers_(std::move(answers)) {}
-    MessageAnswer messageBox(std::string_view, MessageButtons, std::string_view) override {
-        std::abort();
+    explicit ScriptedDialogs(std::vector<std::string> answers = {},
+                             std::vector<MessageAnswer> choices = {})
+        : answers_(std::move(answers)), choices_(std::move(choices)) {}
+    MessageAnswer messageBox(std::string_view, MessageButtons buttons, std::string_view) override {
+        if (buttons == MessageButtons::Ok || choices_.empty()) std::abort();
+        const MessageAnswer a = choices_[nextChoice_];
+        nextChoice_ = (nextChoice_ + 1) % choices_.size();
+        return a;
     }
     std::optional<std::string> inputBox(std::string_view) override {
         if (answers_.empty()) std::abort();
@@ -66,6 +71,8 @@ class ScriptedDialogs : public Dialogs {
   private:
     std::vector<std::string> answers_;
     std::size_t next_ = 0;
+    std::vector<MessageAnswer> choices_;
+    std::size_t nextChoice_ = 0;
 };
 
 // Paints nothing; keeps every point and line a command draws, in millimetres and in order, so

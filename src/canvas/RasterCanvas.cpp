@@ -4,6 +4,7 @@
 #include <QString>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
@@ -32,9 +33,10 @@ bool nearImage(const QPointF& p) { return std::fabs(p.x()) <= kFar && std::fabs(
 // Snaps a pixel position near the image to the whole pixel it rounds to, as the old integer-pixel
 // drawing did, whatever Qt's sub-pixel rule for aliased drawing is. Cheaper than std::round, and
 // safe because the value is known to be small.
-double snap(double v) {
-    return static_cast<double>(v >= 0.0 ? static_cast<int>(v + 0.5) : -static_cast<int>(0.5 - v));
+int snapToInt(double v) {
+    return v >= 0.0 ? static_cast<int>(v + 0.5) : -static_cast<int>(0.5 - v);
 }
+double snap(double v) { return static_cast<double>(snapToInt(v)); }
 QPointF snap(const QPointF& p) { return {snap(p.x()), snap(p.y())}; }
 
 bool clipToFarBox(QPointF& a, QPointF& b) {
@@ -87,14 +89,14 @@ const bool kHaveAvx = [] {
 // clip, can finish one pixel beside its end (about one line in 25 across the image does). A
 // line inside the image spanning at most this many pixels each way always paints its end pixel:
 // checked for every such line up to 100 pixels from 62 starting pixels across the image.
-constexpr double kExactEndSpan = 64.0;
+constexpr int kExactEndSpan = 64;
 
-bool paintsItsEndPixel(const QPointF& a, const QPointF& b) {
-    auto inside = [](const QPointF& p) {
-        return p.x() >= 0.0 && p.y() >= 0.0 && p.x() < M::kWidthPx && p.y() < M::kHeightPx;
+bool paintsItsEndPixel(int ax, int ay, int bx, int by) {
+    auto inside = [](int x, int y) {
+        return x >= 0 && y >= 0 && x < M::kWidthPx && y < M::kHeightPx;
     };
-    return inside(a) && inside(b) && std::fabs(b.x() - a.x()) <= kExactEndSpan &&
-           std::fabs(b.y() - a.y()) <= kExactEndSpan;
+    return inside(ax, ay) && inside(bx, by) && std::abs(bx - ax) <= kExactEndSpan &&
+           std::abs(by - ay) <= kExactEndSpan;
 }
 
 bool isSolidHairline(std::int16_t width, std::int16_t style) {
@@ -223,23 +225,36 @@ void RasterCanvas::doPlotPoint(float x, float y, Color c) {
 
 void RasterCanvas::doDrawLine(float x1, float y1, float x2, float y2, Color c) {
     if (drawStyle() == kTransparent) return;
-    QPointF a = toPixel(x1, y1);
-    QPointF b = toPixel(x2, y2);
-    if (!clipToFarBox(a, b)) return;
-    a = snap(a);
-    b = snap(b);
-    usePen(c, false);
-    if (lastEndValid_ && a.x() == lastEnd_.x() && a.y() == lastEnd_.y() && b.x() == a.x() &&
-        b.y() == a.y()) {
+    // Plain doubles and ints rather than QPointF: this runs for every piece of every curve, and
+    // building points field by field and reading them back whole stalls the processor.
+    double ax = M::toPixelX(x1), ay = M::toPixelY(y1);
+    double bx = M::toPixelX(x2), by = M::toPixelY(y2);
+    // The test fails for NaN too, which the cut then refuses.
+    if (!(std::fabs(ax) <= kFar && std::fabs(ay) <= kFar && std::fabs(bx) <= kFar &&
+          std::fabs(by) <= kFar)) {
+        QPointF a(ax, ay), b(bx, by);
+        if (!clipToFarBox(a, b)) return;
+        ax = a.x();
+        ay = a.y();
+        bx = b.x();
+        by = b.y();
+    }
+    const int pax = snapToInt(ax), pay = snapToInt(ay);
+    const int pbx = snapToInt(bx), pby = snapToInt(by);
+    // The pen is set only while the painter is open, so the key alone tells it is current.
+    const PenKey key{c, drawWidth(), drawStyle()};
+    if (!(penSet_ && key == penKey_)) usePen(c, false);
+    if (lastEndValid_ && pax == lastEndX_ && pay == lastEndY_ && pbx == pax && pby == pay) {
         ++linesSkipped_;
         return;
     }
     if (pendingLines_.size() >= kMaxPendingLines) drawPendingLines();
-    pendingLines_.append(QLineF(a, b));
-    lastEnd_ = b;
-    lastEndValid_ = skipNoPixelLines_ && isSolidHairline(penKey_.width, penKey_.style) &&
-                    paintsItsEndPixel(a, b);
-    touch(a.x(), a.y(), b.x(), b.y());
+    pendingLines_.append(QLineF(pax, pay, pbx, pby));
+    lastEndX_ = pbx;
+    lastEndY_ = pby;
+    lastEndValid_ = skipNoPixelLines_ && isSolidHairline(key.width, key.style) &&
+                    paintsItsEndPixel(pax, pay, pbx, pby);
+    touch(pax, pay, pbx, pby);
 }
 
 void RasterCanvas::doDrawCircle(float x, float y, float radius, Color c) {

@@ -89,7 +89,7 @@ class RasterCanvas : public Canvas {
     bool penSet_ = false;
     // The pixel the last pending or painted line of the current pen ended on, while that pen is
     // solid and one pixel wide.
-    QPointF lastEnd_;
+    int lastEndX_ = 0, lastEndY_ = 0;
     bool lastEndValid_ = false;
     bool skipNoPixelLines_ = true;
     std::size_t linesSkipped_ = 0;
