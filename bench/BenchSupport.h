@@ -205,6 +205,8 @@ void runProgram(benchmark::State& st, Draw&& draw) {
         QImage reference = blankImage();
         drawBatched(reference, pixelRuns(rec.pieces));
         st.counters["px_differing_from_batched"] = differingPixels(canvas.image(), reference);
+        st.counters["lines_left_out"] = static_cast<double>(canvas.linesSkipped());
+        st.counters["lines"] = static_cast<double>(rec.lineCount());
     }
     RasterCanvas canvas;
     for (auto _ : st) {

@@ -42,7 +42,9 @@ print("ratios to the batched drawLines column of the same workload\n")
 print(f"{'workload / column':58} {'cpu med':>8} {'cpu min':>8} {'wall med':>9} {'ratio med':>9} {'ratio min':>9}")
 for workload, cols in work.items():
     ref = cols.get("batched_drawLines")
-    for column, agg in cols.items():
+    order = ["program", "batched_drawLines", "per_segment_drawLine"]
+    for column in sorted(cols, key=lambda c: order.index(c) if c in order else len(order)):
+        agg = cols[column]
         med, mn = agg.get("median", (float("nan"),) * 2), agg.get("min", (float("nan"),) * 2)
         r_med = f"{med[0] / ref['median'][0]:9.2f}" if ref else f"{'':9}"
         r_min = f"{mn[0] / ref['min'][0]:9.2f}" if ref else f"{'':9}"
