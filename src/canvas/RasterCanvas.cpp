@@ -86,9 +86,9 @@ const bool kHaveAvx = [] {
 #endif
 
 // Qt's hairline rasteriser steps along a line in fixed point, so a long line, or one it has to
-// clip, can finish one pixel beside its end (about one line in 25 across the image does). A
-// line inside the image spanning at most this many pixels each way always paints its end pixel:
-// checked for every such line up to 100 pixels from 62 starting pixels across the image.
+// clip, can finish one pixel beside its end (many long, nearly level lines do). A line inside
+// the image spanning at most this many pixels each way always paints its end pixel: checked for
+// every such line up to 100 pixels from 62 starting pixels across the image.
 constexpr int kExactEndSpan = 64;
 
 bool paintsItsEndPixel(int ax, int ay, int bx, int by) {

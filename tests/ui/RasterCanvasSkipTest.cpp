@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "canvas/CanvasMapping.h"
@@ -236,6 +238,11 @@ const Pen kPens[] = {{kSolid, 1},       {kInsideSolid, 1}, {kDash, 1},      {kDo
                      {kDashDot, 1},     {kDashDotDot, 1},  {kSolid, 2},     {kSolid, 3},
                      {kInsideSolid, 5}, {kDash, 2},        {kDashDotDot, 4}};
 
+void PrintTo(const Drawing& d, std::ostream* os) { *os << d.name; }
+void PrintTo(const Pen& p, std::ostream* os) {
+    *os << "style " << p.style << ", width " << p.width;
+}
+
 class RasterCanvasSkip : public ::testing::TestWithParam<std::tuple<Drawing, Pen>> {};
 
 TEST_P(RasterCanvasSkip, PaintsWhatEveryLineHandedToQtPaints) {
@@ -260,6 +267,33 @@ TEST_P(RasterCanvasSkip, PaintsWhatEveryLineHandedToQtPaints) {
         EXPECT_GT(fast.linesSkipped(), 0u) << "the drawing never tries the shortcut";
     else
         EXPECT_EQ(fast.linesSkipped(), 0u);
+}
+
+// The shortcut rests on Qt painting the end pixel of every short hairline inside the image
+// (long or clipped ones may finish beside it). Checked here for every line spanning up to 64
+// pixels each way from pixels spread over the image, so a Qt that rasterises otherwise fails.
+TEST(RasterCanvasSkipPremise, QtPaintsTheEndPixelOfEveryShortLineInsideTheImage) {
+    QImage img(CanvasMapping::kWidthPx, CanvasMapping::kHeightPx, QImage::Format_RGB32);
+    img.fill(Qt::black);
+    const QPen pen(Qt::white, 1, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin);
+    const int starts[][2] = {{0, 0}, {486, 314}, {972, 628}, {131, 517}, {900, 40}};
+    int missed = 0, drawn = 0;
+    for (const auto& s : starts)
+        for (int dx = -64; dx <= 64; ++dx)
+            for (int dy = -64; dy <= 64; ++dy) {
+                const int ex = s[0] + dx, ey = s[1] + dy;
+                if (ex < 0 || ey < 0 || ex >= img.width() || ey >= img.height()) continue;
+                img.setPixel(ex, ey, qRgb(0, 0, 0));
+                QPainter p(&img);
+                p.setPen(pen);
+                const QLineF line(s[0], s[1], ex, ey);
+                p.drawLines(&line, 1);
+                p.end();
+                ++drawn;
+                if (img.pixel(ex, ey) != qRgb(255, 255, 255)) ++missed;
+            }
+    EXPECT_GT(drawn, 40000);
+    EXPECT_EQ(missed, 0);
 }
 
 std::string penName(const Pen& p) {
