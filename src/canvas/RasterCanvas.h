@@ -16,7 +16,7 @@ QColor toQColor(Color c);
 // The Qt font of a TextFont (a size of 0 or less keeps Qt's default size).
 QFont toQFont(const TextFont& f);
 
-// Qt's AVX2 routines (filling, blending) return with the upper halves of the vector registers
+// Qt's AVX2 routines (its fill, for one) return with the upper halves of the vector registers
 // in use and without vzeroupper; the non-VEX floating-point code of the geometry then runs in
 // the slow mixed state until something clears it. Clears it where the processor has AVX and
 // does nothing elsewhere. Cheap: call it after Qt has painted, before arithmetic-heavy work.
