@@ -1,18 +1,13 @@
-// The canvas's drawLine against a bare QPainter drawing the same short segments in the same
-// run, so the result reads as a ratio. 196 000 segments is the largest curve the program draws.
-#include <benchmark/benchmark.h>
-
-#include <QImage>
-#include <QPainter>
+// The canvas's drawLine on 196 000 short segments of one chain, the largest curve the program
+// draws, beside Qt drawing the same pixel-snapped segments.
 #include <cmath>
 #include <vector>
 
-#include "canvas/CanvasMapping.h"
-#include "canvas/RasterCanvas.h"
+#include "BenchSupport.h"
 
 namespace {
 
-using moyan::CanvasMapping;
+using namespace moyan;
 
 constexpr int kSegments = 196000;
 
@@ -20,6 +15,7 @@ struct Segment {
     float x1, y1, x2, y2;
 };
 
+// Computed once, so the benchmark times the canvas and not the sine.
 const std::vector<Segment>& segments() {
     static const std::vector<Segment> segs = [] {
         std::vector<Segment> s;
@@ -38,29 +34,14 @@ const std::vector<Segment>& segments() {
     return segs;
 }
 
-void BM_RasterCanvasDrawLine(benchmark::State& st) {
-    moyan::RasterCanvas canvas;
-    for (auto _ : st) {
-        for (const auto& s : segments()) canvas.drawLine(s.x1, s.y1, s.x2, s.y2, moyan::kWhite);
-        benchmark::DoNotOptimize(canvas.image().constBits());
-    }
+void sineChain(Canvas& canvas) {
+    for (const Segment& s : segments()) canvas.drawLine(s.x1, s.y1, s.x2, s.y2, kWhite);
 }
-BENCHMARK(BM_RasterCanvasDrawLine)->Unit(benchmark::kMillisecond);
 
-void BM_BareQPainterBaseline(benchmark::State& st) {
-    QImage image(CanvasMapping::kWidthPx, CanvasMapping::kHeightPx, QImage::Format_RGB32);
-    image.fill(Qt::black);
-    for (auto _ : st) {
-        QPainter p(&image);
-        p.setPen(QPen(Qt::white, 1));
-        for (const auto& s : segments())
-            p.drawLine(QPointF(CanvasMapping::toPixelX(s.x1), CanvasMapping::toPixelY(s.y1)),
-                       QPointF(CanvasMapping::toPixelX(s.x2), CanvasMapping::toPixelY(s.y2)));
-        p.end();
-        benchmark::DoNotOptimize(image.constBits());
-    }
-}
-BENCHMARK(BM_BareQPainterBaseline)->Unit(benchmark::kMillisecond);
+const int registered = [] {
+    bench::registerDrawing("CanvasChain196000Segments", sineChain);
+    return 0;
+}();
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "canvas/CanvasMapping.h"
 #include "canvas/RasterCanvas.h"
 #include "fillwindow/HatchFill.h"
@@ -120,7 +121,7 @@ void hatchOnce(Canvas& canvas) {
 
 void clipOnce(Canvas& canvas) {
     DrawingState s = clipFlower();
-    NoDialogs dialogs;
+    bench::ScriptedDialogs dialogs;
     ProgramSettings settings;
     CommandContext ctx{s, canvas, dialogs, settings};
     clipFigureToWindow(ctx);
@@ -170,27 +171,18 @@ void BM_HatchStarBareQPainterBaseline(benchmark::State& st) {
 }
 BENCHMARK(BM_HatchStarBareQPainterBaseline)->Unit(benchmark::kMillisecond);
 
-void BM_ClipFlower10000Vertices(benchmark::State& st) {
-    RasterCanvas canvas;
-    for (auto _ : st) {
-        clipOnce(canvas);
-        benchmark::DoNotOptimize(canvas.image().constBits());
-    }
-}
-BENCHMARK(BM_ClipFlower10000Vertices)->Unit(benchmark::kMillisecond);
-
-void BM_ClipFlowerGeometryOnly(benchmark::State& st) {
-    for (auto _ : st) {
-        SegmentCanvas canvas;
-        clipOnce(canvas);
-        benchmark::DoNotOptimize(canvas.segments.data());
-    }
-}
-BENCHMARK(BM_ClipFlowerGeometryOnly)->Unit(benchmark::kMillisecond);
-
-void BM_ClipFlowerBareQPainterBaseline(benchmark::State& st) {
-    drawOnBareQPainter(st, segmentsOf(clipOnce));
-}
-BENCHMARK(BM_ClipFlowerBareQPainterBaseline)->Unit(benchmark::kMillisecond);
+// Clipping: the program, the two baselines and the geometry alone, under one workload name.
+const int clipRegistered = [] {
+    bench::registerDrawing("ClipFlower10000Vertices", clipOnce);
+    bench::timed(benchmark::RegisterBenchmark(
+        "ClipFlower10000Vertices/geometry_only", [](benchmark::State& st) {
+            for (auto _ : st) {
+                SegmentCanvas canvas;
+                clipOnce(canvas);
+                benchmark::DoNotOptimize(canvas.segments.data());
+            }
+        }));
+    return 0;
+}();
 
 }  // namespace

@@ -4,6 +4,11 @@
 #include <QString>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
 
 #include "canvas/CanvasMapping.h"
 
@@ -28,9 +33,10 @@ bool nearImage(const QPointF& p) { return std::fabs(p.x()) <= kFar && std::fabs(
 // Snaps a pixel position near the image to the whole pixel it rounds to, as the old integer-pixel
 // drawing did, whatever Qt's sub-pixel rule for aliased drawing is. Cheaper than std::round, and
 // safe because the value is known to be small.
-double snap(double v) {
-    return static_cast<double>(v >= 0.0 ? static_cast<int>(v + 0.5) : -static_cast<int>(0.5 - v));
+int snapToInt(double v) {
+    return v >= 0.0 ? static_cast<int>(v + 0.5) : -static_cast<int>(0.5 - v);
 }
+double snap(double v) { return static_cast<double>(snapToInt(v)); }
 QPointF snap(const QPointF& p) { return {snap(p.x()), snap(p.y())}; }
 
 bool clipToFarBox(QPointF& a, QPointF& b) {
@@ -70,12 +76,45 @@ Qt::PenStyle penStyleOf(std::int16_t drawStyle) {
     }
 }
 
+#if defined(__x86_64__) || defined(__i386__)
+// Only this function is built with AVX, and it runs only where the processor has it.
+__attribute__((target("avx"))) void zeroUpperHalves() { _mm256_zeroupper(); }
+const bool kHaveAvx = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx") != 0;
+}();
+#endif
+
+// Qt's hairline rasteriser steps along a line in fixed point, so a long line, or one it has to
+// clip, can finish one pixel beside its end (many long, nearly level lines do). A line inside
+// the image spanning at most this many pixels each way always paints its end pixel: checked for
+// every such line up to 100 pixels from 62 starting pixels across the image.
+constexpr int kExactEndSpan = 64;
+
+bool paintsItsEndPixel(int ax, int ay, int bx, int by) {
+    auto inside = [](int x, int y) {
+        return x >= 0 && y >= 0 && x < M::kWidthPx && y < M::kHeightPx;
+    };
+    return inside(ax, ay) && inside(bx, by) && std::abs(bx - ax) <= kExactEndSpan &&
+           std::abs(by - ay) <= kExactEndSpan;
+}
+
+bool isSolidHairline(std::int16_t width, std::int16_t style) {
+    return width == 1 && (style == kSolid || style == kInsideSolid);
+}
+
 struct ImageSnapshot : SurfaceSnapshot {
     explicit ImageSnapshot(QImage i) : image(std::move(i)) {}
     QImage image;
 };
 
 }  // namespace
+
+void cleanUpperVectorState() {
+#if defined(__x86_64__) || defined(__i386__)
+    if (kHaveAvx) zeroUpperHalves();
+#endif
+}
 
 QColor toQColor(Color c) { return QColor(redOf(c), greenOf(c), blueOf(c)); }
 
@@ -94,6 +133,7 @@ RasterCanvas::RasterCanvas() : image_(M::kWidthPx, M::kHeightPx, QImage::Format_
     image_.setDotsPerMeterY(kDotsPerMeter96);
     image_.fill(toQColor(backgroundColor()));
     pendingLines_.reserve(kMaxPendingLines);
+    endQtWork();
 }
 
 RasterCanvas::~RasterCanvas() {
@@ -108,6 +148,7 @@ const QImage& RasterCanvas::image() {
 QRect RasterCanvas::flush() {
     drawPendingLines();
     if (painter_.isActive()) painter_.end();
+    endQtWork();
     penSet_ = false;
     dirtyNotified_ = false;
     if (!dirty_) return {};
@@ -132,6 +173,8 @@ void RasterCanvas::usePen(Color c, bool solid) {
     // Comparing the few values that make the pen is far cheaper than building a QPen per line.
     if (penSet_ && key == penKey_ && painter_.isActive()) return;
     drawPendingLines();
+    // The pixels painted so far stay; only another pen makes the last line's end unknown.
+    if (!(key == penKey_)) lastEndValid_ = false;
     penKey_ = key;
     penSet_ = true;
     QPen pen(toQColor(c));
@@ -146,7 +189,10 @@ void RasterCanvas::drawPendingLines() {
     if (pendingLines_.isEmpty()) return;
     painter().drawLines(pendingLines_);
     pendingLines_.clear();
+    endQtWork();
 }
+
+void RasterCanvas::endQtWork() { cleanUpperVectorState(); }
 
 void RasterCanvas::touch(double x1, double y1, double x2, double y2) {
     if (!dirty_) {
@@ -172,20 +218,43 @@ void RasterCanvas::doPlotPoint(float x, float y, Color c) {
     usePen(c, true);
     drawPendingLines();
     painter().drawPoint(p);
+    endQtWork();
+    lastEndValid_ = false;
     touch(p.x(), p.y(), p.x(), p.y());
 }
 
 void RasterCanvas::doDrawLine(float x1, float y1, float x2, float y2, Color c) {
     if (drawStyle() == kTransparent) return;
-    QPointF a = toPixel(x1, y1);
-    QPointF b = toPixel(x2, y2);
-    if (!clipToFarBox(a, b)) return;
-    a = snap(a);
-    b = snap(b);
-    usePen(c, false);
+    // Plain doubles and ints rather than QPointF: this runs for every piece of every curve, and
+    // building points field by field and reading them back whole stalls the processor.
+    double ax = M::toPixelX(x1), ay = M::toPixelY(y1);
+    double bx = M::toPixelX(x2), by = M::toPixelY(y2);
+    // The test fails for NaN too, which the cut then refuses.
+    if (!(std::fabs(ax) <= kFar && std::fabs(ay) <= kFar && std::fabs(bx) <= kFar &&
+          std::fabs(by) <= kFar)) {
+        QPointF a(ax, ay), b(bx, by);
+        if (!clipToFarBox(a, b)) return;
+        ax = a.x();
+        ay = a.y();
+        bx = b.x();
+        by = b.y();
+    }
+    const int pax = snapToInt(ax), pay = snapToInt(ay);
+    const int pbx = snapToInt(bx), pby = snapToInt(by);
+    // The pen is set only while the painter is open, so the key alone tells it is current.
+    const PenKey key{c, drawWidth(), drawStyle()};
+    if (!(penSet_ && key == penKey_)) usePen(c, false);
+    if (lastEndValid_ && pax == lastEndX_ && pay == lastEndY_ && pbx == pax && pby == pay) {
+        ++linesSkipped_;
+        return;
+    }
     if (pendingLines_.size() >= kMaxPendingLines) drawPendingLines();
-    pendingLines_.append(QLineF(a, b));
-    touch(a.x(), a.y(), b.x(), b.y());
+    pendingLines_.append(QLineF(pax, pay, pbx, pby));
+    lastEndX_ = pbx;
+    lastEndY_ = pby;
+    lastEndValid_ = skipNoPixelLines_ && isSolidHairline(key.width, key.style) &&
+                    paintsItsEndPixel(pax, pay, pbx, pby);
+    touch(pax, pay, pbx, pby);
 }
 
 void RasterCanvas::doDrawCircle(float x, float y, float radius, Color c) {
@@ -201,6 +270,8 @@ void RasterCanvas::doDrawCircle(float x, float y, float radius, Color c) {
     centre = snap(centre);
     painter().setBrush(Qt::NoBrush);
     painter().drawEllipse(centre, r, r);
+    endQtWork();
+    lastEndValid_ = false;
     touch(centre.x() - r, centre.y() - r, centre.x() + r, centre.y() + r);
 }
 
@@ -221,6 +292,8 @@ void RasterCanvas::doPrintText(float x, float y, std::string_view text) {
     // Generous box: the text is one line from the top-left corner and is clipped by the image.
     p.drawText(QRectF(topLeft, QSizeF(1e5, 1e4)), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                s, &bounds);
+    endQtWork();
+    lastEndValid_ = false;
     touch(bounds.left(), bounds.top(), bounds.right(), bounds.bottom());
 }
 
@@ -229,6 +302,8 @@ void RasterCanvas::doClear(Color background) {
     if (painter_.isActive()) painter_.end();
     penSet_ = false;
     image_.fill(toQColor(background));
+    endQtWork();
+    lastEndValid_ = false;
     touch(0, 0, image_.width(), image_.height());
 }
 
@@ -237,6 +312,7 @@ std::shared_ptr<const SurfaceSnapshot> RasterCanvas::doSnapshot() const {
     auto& self = const_cast<RasterCanvas&>(*this);
     self.drawPendingLines();
     if (self.painter_.isActive()) self.painter_.end();
+    self.endQtWork();
     self.penSet_ = false;
     return std::make_shared<ImageSnapshot>(image_);
 }
@@ -246,6 +322,7 @@ void RasterCanvas::doRestore(const SurfaceSnapshot& s) {
     if (painter_.isActive()) painter_.end();
     penSet_ = false;
     image_ = static_cast<const ImageSnapshot&>(s).image;
+    lastEndValid_ = false;
     touch(0, 0, image_.width(), image_.height());
 }
 

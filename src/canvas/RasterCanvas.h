@@ -16,9 +16,21 @@ QColor toQColor(Color c);
 // The Qt font of a TextFont (a size of 0 or less keeps Qt's default size).
 QFont toQFont(const TextFont& f);
 
+// Qt's AVX2 routines (its fill, for one) return with the upper halves of the vector registers
+// in use and without vzeroupper; the non-VEX floating-point code of the geometry then runs in
+// the slow mixed state until something clears it. Clears it where the processor has AVX and
+// does nothing elsewhere. Cheap: call it after Qt has painted, before arithmetic-heavy work.
+void cleanUpperVectorState();
+
 // The real drawing surface: a 973 x 629 image at 96 dpi. One painter stays open across the
 // drawing calls of a command and consecutive lines of one pen are batched; flush() ends the
 // painter, so call it (or image()) before reading pixels.
+//
+// A line that adds no pixel is not handed to Qt: with a solid pen of width 1, a line whose two
+// snapped ends are the pixel the previous line of the same pen ended on paints only that pixel,
+// which Qt has already painted when that line was short and inside the image. Styled and wide pens
+// draw every line, since a dash pattern advances along the lines and a wide pen's caps are shaped
+// by each line's direction.
 class RasterCanvas : public Canvas {
   public:
     RasterCanvas();
@@ -33,6 +45,15 @@ class RasterCanvas : public Canvas {
     // Called once when the canvas goes from clean to having unflushed drawing, so a view can
     // schedule a repaint instead of repainting per call.
     void setDirtyCallback(std::function<void()> cb) { onDirty_ = std::move(cb); }
+
+    // Off, every line goes to Qt as drawn; the pictures must be the same either way. For
+    // comparing the two paths.
+    void setSkipLinesAddingNoPixel(bool on) {
+        skipNoPixelLines_ = on;
+        lastEndValid_ = false;
+    }
+    // How many lines were left out as adding no pixel, since the canvas was made.
+    std::size_t linesSkipped() const { return linesSkipped_; }
 
   protected:
     void doPlotPoint(float x, float y, Color c) override;
@@ -58,11 +79,20 @@ class RasterCanvas : public Canvas {
     void usePen(Color c, bool solid);
     void drawPendingLines();
     void touch(double x1, double y1, double x2, double y2);
+    // Qt's painting is done for now: leave the processor's vector state clean for our own
+    // arithmetic (see cleanUpperVectorState).
+    void endQtWork();
 
     QImage image_;
     QPainter painter_;
     PenKey penKey_{};
     bool penSet_ = false;
+    // The pixel the last pending or painted line of the current pen ended on, while that pen is
+    // solid and one pixel wide.
+    int lastEndX_ = 0, lastEndY_ = 0;
+    bool lastEndValid_ = false;
+    bool skipNoPixelLines_ = true;
+    std::size_t linesSkipped_ = 0;
     QVector<QLineF> pendingLines_;
     bool dirty_ = false;
     double minX_ = 0, minY_ = 0, maxX_ = 0, maxY_ = 0;

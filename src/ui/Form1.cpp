@@ -180,6 +180,9 @@ void Form1::bind(const char* objectName, std::function<void()> command) {
 }
 
 void Form1::runCommand(const std::function<void()>& command) {
+    // The window's own painting leaves the vector unit in the state that slows the command's
+    // floating-point work until it first draws.
+    cleanUpperVectorState();
     command();
     emit commandRan();
 }

@@ -1,0 +1,237 @@
+// What the drawing benchmarks share: a canvas that records what a command draws, dialogs that
+// answer from a script, the two QPainter baselines over the very pixel-snapped segments the
+// raster canvas draws, and the registration every benchmark uses.
+//
+// Naming: a workload registers "<Workload>/program" for the program's own path and, for
+// drawings, "<Workload>/batched_drawLines" (the reference) and "<Workload>/per_segment_drawLine"
+// (a second column); scripts/bench.sh reads the names to print ratios to the reference.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+#include <QLineF>
+#include <QPainter>
+#include <QPointF>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "canvas/Canvas.h"
+#include "canvas/CanvasMapping.h"
+#include "canvas/RasterCanvas.h"
+#include "dialogs/Dialogs.h"
+
+namespace moyan::bench {
+
+// One statistic beside Google Benchmark's mean, median and standard deviation: the fastest
+// repetition, the run least disturbed by the other jobs on the machine.
+inline double fastestOf(const std::vector<double>& v) {
+    return v.empty() ? 0.0 : *std::min_element(v.begin(), v.end());
+}
+
+// Milliseconds, and the minimum over repetitions.
+inline benchmark::internal::Benchmark* timed(benchmark::internal::Benchmark* b) {
+    return b->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastestOf);
+}
+
+// Answers every input box, and every OK/Cancel or Yes/No box, from fixed lists, in turn and
+// round again for the next run; any other question (or a box with no answers given) aborts,
+// since a benchmark that stops on a box measures something else.
+class ScriptedDialogs : public Dialogs {
+  public:
+    explicit ScriptedDialogs(std::vector<std::string> answers = {},
+                             std::vector<MessageAnswer> choices = {})
+        : answers_(std::move(answers)), choices_(std::move(choices)) {}
+    MessageAnswer messageBox(std::string_view, MessageButtons buttons, std::string_view) override {
+        if (buttons == MessageButtons::Ok || choices_.empty()) std::abort();
+        const MessageAnswer a = choices_[nextChoice_];
+        nextChoice_ = (nextChoice_ + 1) % choices_.size();
+        return a;
+    }
+    std::optional<std::string> inputBox(std::string_view) override {
+        if (answers_.empty()) std::abort();
+        const std::string& a = answers_[next_];
+        next_ = (next_ + 1) % answers_.size();
+        return a;
+    }
+    std::optional<std::string> openFileName(std::string_view, std::string_view) override {
+        std::abort();
+    }
+    std::optional<std::string> saveFileName(std::string_view, std::string_view) override {
+        std::abort();
+    }
+    Color chooseColor(Color) override { std::abort(); }
+    void showTextDialog() override { std::abort(); }
+
+  private:
+    std::vector<std::string> answers_;
+    std::size_t next_ = 0;
+    std::vector<MessageAnswer> choices_;
+    std::size_t nextChoice_ = 0;
+};
+
+// Paints nothing; keeps every point and line a command draws, in millimetres and in order, so
+// the baselines can draw the very same ones. Circles and text are not kept: no benchmarked
+// command draws them.
+class RecordingCanvas : public Canvas {
+  public:
+    struct Piece {
+        bool isPoint;
+        float x1, y1, x2, y2;
+        Color color;
+    };
+    std::vector<Piece> pieces;
+
+    std::size_t lineCount() const {
+        return static_cast<std::size_t>(
+            std::count_if(pieces.begin(), pieces.end(), [](const Piece& p) { return !p.isPoint; }));
+    }
+
+  protected:
+    void doPlotPoint(float x, float y, Color c) override {
+        pieces.push_back({true, x, y, x, y, c});
+    }
+    void doDrawLine(float x1, float y1, float x2, float y2, Color c) override {
+        pieces.push_back({false, x1, y1, x2, y2, c});
+    }
+    void doDrawCircle(float, float, float, Color) override {}
+    void doPrintText(float, float, std::string_view) override {}
+    void doClear(Color) override { pieces.clear(); }
+    std::shared_ptr<const SurfaceSnapshot> doSnapshot() const override {
+        return std::make_shared<SurfaceSnapshot>();
+    }
+    void doRestore(const SurfaceSnapshot&) override {}
+};
+
+// A recorded drawing in image pixels, snapped to whole pixels as the raster canvas snaps them
+// (round half away from zero), grouped into runs of one colour and kind so a baseline sets its
+// pen once per run, as a program using Qt well would.
+struct PixelRun {
+    bool points;
+    Color color;
+    std::vector<QLineF> lines;
+    std::vector<QPointF> dots;
+};
+
+inline std::vector<PixelRun> pixelRuns(const std::vector<RecordingCanvas::Piece>& pieces) {
+    auto px = [](float x, float y) {
+        return QPointF(std::round(CanvasMapping::toPixelX(x)),
+                       std::round(CanvasMapping::toPixelY(y)));
+    };
+    std::vector<PixelRun> runs;
+    for (const auto& p : pieces) {
+        if (runs.empty() || runs.back().points != p.isPoint || runs.back().color != p.color)
+            runs.push_back({p.isPoint, p.color, {}, {}});
+        if (p.isPoint)
+            runs.back().dots.push_back(px(p.x1, p.y1));
+        else
+            runs.back().lines.emplace_back(px(p.x1, p.y1), px(p.x2, p.y2));
+    }
+    return runs;
+}
+
+// The pen the raster canvas uses for a solid line of width 1.
+inline QPen baselinePen(Color c) {
+    return QPen(toQColor(c), 1, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin);
+}
+
+inline QImage blankImage() {
+    QImage image(CanvasMapping::kWidthPx, CanvasMapping::kHeightPx, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    return image;
+}
+
+// The reference: every run handed to Qt in one call.
+inline void drawBatched(QImage& image, const std::vector<PixelRun>& runs) {
+    QPainter p(&image);
+    for (const auto& r : runs) {
+        p.setPen(baselinePen(r.color));
+        if (r.points)
+            p.drawPoints(r.dots.data(), static_cast<int>(r.dots.size()));
+        else
+            p.drawLines(r.lines.data(), static_cast<int>(r.lines.size()));
+    }
+}
+
+// The second column: one QPainter call per piece.
+inline void drawPerSegment(QImage& image, const std::vector<PixelRun>& runs) {
+    QPainter p(&image);
+    for (const auto& r : runs) {
+        p.setPen(baselinePen(r.color));
+        for (const QPointF& d : r.dots) p.drawPoint(d);
+        for (const QLineF& l : r.lines) p.drawLine(l);
+    }
+}
+
+inline int differingPixels(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return -1;
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* ra = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* rb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) n += ra[x] != rb[x];
+    }
+    return n;
+}
+
+// Times one baseline drawing the recorded pieces onto one image, run after run, as the canvas
+// benchmark draws onto one canvas.
+inline void runBaseline(benchmark::State& st, const std::vector<RecordingCanvas::Piece>& pieces,
+                        void (*draw)(QImage&, const std::vector<PixelRun>&)) {
+    const std::vector<PixelRun> runs = pixelRuns(pieces);
+    QImage image = blankImage();
+    for (auto _ : st) {
+        draw(image, runs);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    st.counters["lines"] = static_cast<double>(
+        std::count_if(pieces.begin(), pieces.end(), [](const auto& p) { return !p.isPoint; }));
+}
+
+// Times the program drawing on the real canvas up to the finished image, and first checks that
+// the result is the reference's, pixel for pixel, reporting the count of differing pixels.
+template <class Draw>
+void runProgram(benchmark::State& st, Draw&& draw) {
+    {
+        RecordingCanvas rec;
+        draw(static_cast<Canvas&>(rec));
+        RasterCanvas canvas;
+        draw(static_cast<Canvas&>(canvas));
+        QImage reference = blankImage();
+        drawBatched(reference, pixelRuns(rec.pieces));
+        st.counters["px_differing_from_batched"] = differingPixels(canvas.image(), reference);
+        st.counters["lines_left_out"] = static_cast<double>(canvas.linesSkipped());
+        st.counters["lines"] = static_cast<double>(rec.lineCount());
+    }
+    RasterCanvas canvas;
+    for (auto _ : st) {
+        draw(static_cast<Canvas&>(canvas));
+        benchmark::DoNotOptimize(canvas.image().constBits());
+    }
+}
+
+// Registers the three columns of one drawing workload: the program, the batched reference and
+// the per-segment baseline. `draw` paints the workload on any canvas.
+template <class Draw>
+void registerDrawing(const std::string& workload, Draw draw) {
+    timed(benchmark::RegisterBenchmark((workload + "/program").c_str(),
+                                       [draw](benchmark::State& st) { runProgram(st, draw); }));
+    auto record = [draw] {
+        RecordingCanvas rec;
+        draw(static_cast<Canvas&>(rec));
+        return rec.pieces;
+    };
+    timed(benchmark::RegisterBenchmark(
+        (workload + "/batched_drawLines").c_str(),
+        [record](benchmark::State& st) { runBaseline(st, record(), drawBatched); }));
+    timed(benchmark::RegisterBenchmark(
+        (workload + "/per_segment_drawLine").c_str(),
+        [record](benchmark::State& st) { runBaseline(st, record(), drawPerSegment); }));
+}
+
+}  // namespace moyan::bench

@@ -1,0 +1,47 @@
+// Floating-point work right after Qt has filled an image: as Qt's AVX2 fill leaves the vector
+// registers (upper halves in use), and with them cleared first as the raster canvas does.
+#include <QImage>
+#include <random>
+#include <vector>
+
+#include "BenchSupport.h"
+#include "survey/Interpolation.h"
+
+namespace {
+
+using namespace moyan;
+
+const std::vector<SurveyPoint>& surveyPoints() {
+    static const std::vector<SurveyPoint> points = [] {
+        std::mt19937 rng(11);
+        std::uniform_real_distribution<float> pos(-60.0f, 60.0f), z(0.0f, 100.0f);
+        std::vector<SurveyPoint> p(32767);
+        for (auto& s : p) s = {pos(rng), pos(rng), z(rng)};
+        return p;
+    }();
+    return points;
+}
+
+enum class Before { QtFill, QtFillThenClean };
+
+void interpolateAfter(benchmark::State& st, Before before) {
+    QImage image = bench::blankImage();
+    for (auto _ : st) {
+        st.PauseTiming();
+        image.fill(Qt::darkBlue);
+        if (before == Before::QtFillThenClean) cleanUpperVectorState();
+        st.ResumeTiming();
+        benchmark::DoNotOptimize(interpolateNodes(surveyPoints()));
+    }
+}
+
+const int registered = [] {
+    bench::timed(benchmark::RegisterBenchmark("InterpolateNodes32767Points/after_qt_fill",
+                                              interpolateAfter, Before::QtFill));
+    bench::timed(
+        benchmark::RegisterBenchmark("InterpolateNodes32767Points/after_qt_fill_and_vzeroupper",
+                                     interpolateAfter, Before::QtFillThenClean));
+    return 0;
+}();
+
+}  // namespace

@@ -1,0 +1,314 @@
+// The raster canvas leaves out lines that add no pixel. Each drawing here is made twice, once
+// with that shortcut and once handing every line to Qt, and the two pictures must agree pixel
+// for pixel. The drawings mix what makes the shortcut go wrong if its conditions are loose:
+// real curves and arrays, repeated and sub-pixel pieces, styled and wide pens, colour changes,
+// and points, circles, text, clearing, flushing and restoring between lines.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <cmath>
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include "canvas/CanvasMapping.h"
+#include "canvas/RasterCanvas.h"
+#include "curves/BezierCurve.h"
+#include "curves/FivePointCurve.h"
+#include "model/CommandContext.h"
+#include "model/DrawingState.h"
+#include "model/Settings.h"
+#include "support/ScriptedDialogs.h"
+#include "transform/Arrays.h"
+
+namespace moyan {
+namespace {
+
+constexpr Color kRed = rgb(255, 0, 0);
+constexpr Color kGreen = rgb(0, 200, 0);
+constexpr float kPixelMm = 25.4f / 96.0f;
+
+int differingPixels(const QImage& a, const QImage& b) {
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
+    return n;
+}
+
+int paintedPixels(const QImage& img) {
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) n += img.pixel(x, y) != qRgb(0, 0, 0);
+    return n;
+}
+
+// A spiral in steps of a tenth of a pixel, going back over itself every few steps, so most
+// pieces start and end on the pixel the previous one ended on.
+void subPixelChain(Canvas& c, float cx, float cy, int steps, Color color) {
+    float x = cx, y = cy;
+    for (int i = 0; i < steps; ++i) {
+        const float a = 0.01f * static_cast<float>(i);
+        const float r = 2.0f + 0.004f * static_cast<float>(i);
+        const float nx = cx + r * std::cos(a), ny = cy + r * std::sin(a);
+        c.drawLine(x, y, nx, ny, color);
+        if (i % 7 == 0) c.drawLine(nx, ny, x, y, color);     // back and forth
+        if (i % 11 == 0) c.drawLine(nx, ny, nx, ny, color);  // a piece of no length
+        x = nx;
+        y = ny;
+    }
+}
+
+struct CommandRun {
+    DrawingState state;
+    testing::ScriptedDialogs dialogs;
+    ProgramSettings settings;
+};
+
+void fivePointCurve(RasterCanvas& c) {
+    CommandRun r;
+    for (int i = 0; i < 40; ++i)
+        ASSERT_TRUE(r.state.addControlPoint(-100.0f + 5.0f * static_cast<float>(i),
+                                            40.0f * std::sin(0.7f * static_cast<float>(i))));
+    CommandContext ctx{r.state, c, r.dialogs, r.settings};
+    drawFivePointCurve(ctx);
+}
+
+void bezierChain(RasterCanvas& c) {
+    CommandRun r;
+    for (int i = 0; i < 31; ++i)
+        ASSERT_TRUE(r.state.addControlPoint(-110.0f + 7.0f * static_cast<float>(i),
+                                            50.0f * std::cos(0.9f * static_cast<float>(i))));
+    CommandContext ctx{r.state, c, r.dialogs, r.settings};
+    drawBezierCurveAndFinish(ctx);
+}
+
+void smallPolygon(DrawingState& s, int vertices, float radius) {
+    for (int i = 0; i < vertices; ++i) {
+        const float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(vertices);
+        ASSERT_TRUE(s.addFigureVertex(20.0f + radius * std::cos(a), 10.0f + radius * std::sin(a)));
+    }
+}
+
+void circularArrayOfFineFigure(RasterCanvas& c) {
+    CommandRun r;
+    smallPolygon(r.state, 400, 15.0f);
+    r.dialogs.inputs = {"3", "0", "0"};
+    r.dialogs.messageAnswers = {MessageAnswer::Yes};
+    CommandContext ctx{r.state, c, r.dialogs, r.settings};
+    circularArray(ctx);
+}
+
+void scaleArrayOfFineFigure(RasterCanvas& c) {
+    CommandRun r;
+    smallPolygon(r.state, 300, 40.0f);
+    r.dialogs.inputs = {"0.95", "60"};
+    CommandContext ctx{r.state, c, r.dialogs, r.settings};
+    ASSERT_TRUE(scaleArray(ctx));
+}
+
+void chainsWithRepeats(RasterCanvas& c) {
+    for (int k = 0; k < 5; ++k) subPixelChain(c, -60.0f + 25.0f * k, 0.0f, 3000, kWhite);
+    // The same short piece over and over, and a chain that stops and starts on one pixel.
+    for (int i = 0; i < 50; ++i) c.drawLine(0, -50, 0.1f, -50, kWhite);
+    c.drawLine(10, -50, 20, -55, kWhite);
+    c.drawLineTo(20, -55);
+    c.drawLineTo(20.05f, -55.05f);
+    c.drawLineTo(10, -50);
+}
+
+// On one pixel: a line of one colour, then of another, then of the first again. Each must be
+// painted, since the pixel changes colour each time.
+void colourChangesOnOnePixel(RasterCanvas& c) {
+    for (int i = 0; i < 20; ++i) {
+        const float x = -50.0f + 3.0f * i;
+        const Color colours[] = {kWhite, kRed, kWhite, kGreen, kGreen, kWhite};
+        c.drawLine(x - 2, 10, x, 10, kWhite);
+        for (Color col : colours) c.drawLine(x, 10, x + 0.05f * kPixelMm, 10, col);
+    }
+    subPixelChain(c, 0, -30, 2000, kRed);
+    subPixelChain(c, 0, -30, 2000, kWhite);
+}
+
+// A point, a circle or text painting over the pixel a line ended on, then a line of no length
+// on that pixel in the line's colour.
+void othersOverTheLastPixel(RasterCanvas& c) {
+    c.drawLine(-80, 0, -70, 0, kWhite);
+    c.plotPoint(-70, 0, kRed);
+    c.drawLine(-70, 0, -70, 0, kWhite);
+
+    c.drawLine(-60, 0, -50, 0, kWhite);
+    c.drawCircle(-50 - 3 * kPixelMm, 0, 3 * kPixelMm, kGreen);
+    c.drawLine(-50, 0, -50, 0, kWhite);
+
+    c.drawLine(-40, 20, -30, 20, kWhite);
+    c.setForeColor(kRed);
+    c.setTextFont(TextFont{"", 20});
+    c.setCurrentPosition(-31, 21);
+    c.printText("墨砚 ###");
+    c.setForeColor(kWhite);
+    c.drawLine(-30, 20, -30, 20, kWhite);
+    c.drawLine(-30, 20, -29, 21, kWhite);
+    subPixelChain(c, -10, 20, 1000, kWhite);
+    c.drawCircle(-10, 20, 2.5f, kRed);
+    subPixelChain(c, -10, 20, 1000, kWhite);
+    c.setCurrentPosition(-11, 22);
+    c.printText("###");
+    subPixelChain(c, -10, 20, 1000, kWhite);
+}
+
+// The picture changes behind the canvas's back: cleared, or put back to before the last line.
+void clearFlushAndRestore(RasterCanvas& c) {
+    c.drawLine(0, 0, 10, 0, kWhite);
+    c.clearCanvas();
+    c.drawLine(10, 0, 10, 0, kWhite);
+
+    c.drawLine(0, 10, 5, 10, kWhite);
+    const CanvasSnapshot before = c.snapshot();
+    c.drawLine(5, 10, 15, 10, kWhite);
+    c.restore(before);
+    c.drawLine(15, 10, 15, 10, kWhite);
+
+    c.drawLine(0, 20, 5, 20, kWhite);
+    (void)c.flush();
+    c.drawLine(5, 20, 5, 20, kWhite);
+    subPixelChain(c, 30, -20, 1500, kWhite);
+    (void)c.image();
+    subPixelChain(c, 30, -20, 1500, kWhite);
+    c.setBackgroundColor(rgb(0, 0, 80));
+    subPixelChain(c, 30, -20, 1500, kWhite);
+}
+
+// Lines with far-away ends are cut before drawing; a cut line ends on a pixel far outside,
+// unless its end is near.
+void farAwayEnds(RasterCanvas& c) {
+    for (int i = 0; i < 30; ++i) {
+        const float y = -60.0f + 4.0f * i;
+        c.drawLine(-1e7f, y, 1e7f, y + 1e5f, kWhite);
+        c.drawLine(1e7f, y + 1e5f, 1e7f, y + 1e5f, kWhite);
+        c.drawLine(1e7f, y + 1e5f, 1e7f + 1, y + 1e5f, kWhite);
+        // In from far away, ending near the middle, then nothing more on that pixel.
+        c.drawLine(-1e7f, -y * 1e3f, 2.0f * y, y, kWhite);
+        c.drawLine(2.0f * y, y, 2.0f * y, y, kWhite);
+    }
+    c.drawLine(0, 0, 3e38f, 3e38f, kWhite);
+    c.drawLine(3e38f, 3e38f, 3e38f, 3e38f, kWhite);
+    subPixelChain(c, 0, 0, 300, kWhite);
+}
+
+// Long shallow lines on which Qt's hairline stepping finishes one pixel beside the end, each
+// followed by a piece of no length on the end.
+void longLinesThenTheirEnd(RasterCanvas& c) {
+    const int lines[][4] = {{29, 101, 643, 106},  {124, 518, 603, 521}, {42, 138, 625, 139},
+                            {241, 501, 766, 502}, {451, 51, 913, 52},   {-1000, 157, 331, 162}};
+    for (const auto& l : lines) {
+        const float x1 = CanvasMapping::toMmX(l[0]), y1 = CanvasMapping::toMmY(l[1]);
+        const float x2 = CanvasMapping::toMmX(l[2]), y2 = CanvasMapping::toMmY(l[3]);
+        c.drawLine(x1, y1, x2, y2, kWhite);
+        c.drawLine(x2, y2, x2, y2, kWhite);
+    }
+    subPixelChain(c, 0, -40, 500, kWhite);
+}
+
+struct Drawing {
+    const char* name;
+    void (*draw)(RasterCanvas&);
+};
+
+const Drawing kDrawings[] = {
+    {"FivePointCurve", fivePointCurve},
+    {"BezierChain", bezierChain},
+    {"CircularArray", circularArrayOfFineFigure},
+    {"ScaleArray", scaleArrayOfFineFigure},
+    {"ChainsWithRepeats", chainsWithRepeats},
+    {"ColourChangesOnOnePixel", colourChangesOnOnePixel},
+    {"PointsCirclesAndTextOverTheLastPixel", othersOverTheLastPixel},
+    {"ClearFlushAndRestore", clearFlushAndRestore},
+    {"FarAwayEnds", farAwayEnds},
+    {"LongLinesThenTheirEnd", longLinesThenTheirEnd},
+};
+
+struct Pen {
+    std::int16_t style;
+    std::int16_t width;
+};
+
+// Every style, at one pixel and wide; only a solid pen one pixel wide may leave lines out.
+const Pen kPens[] = {{kSolid, 1},       {kInsideSolid, 1}, {kDash, 1},      {kDot, 1},
+                     {kDashDot, 1},     {kDashDotDot, 1},  {kSolid, 2},     {kSolid, 3},
+                     {kInsideSolid, 5}, {kDash, 2},        {kDashDotDot, 4}};
+
+void PrintTo(const Drawing& d, std::ostream* os) { *os << d.name; }
+void PrintTo(const Pen& p, std::ostream* os) {
+    *os << "style " << p.style << ", width " << p.width;
+}
+
+class RasterCanvasSkip : public ::testing::TestWithParam<std::tuple<Drawing, Pen>> {};
+
+TEST_P(RasterCanvasSkip, PaintsWhatEveryLineHandedToQtPaints) {
+    const auto [drawing, pen] = GetParam();
+    auto paint = [&](RasterCanvas& c) {
+        c.setDrawStyle(pen.style);
+        c.setDrawWidth(pen.width);
+        drawing.draw(c);
+    };
+    RasterCanvas fast;
+    paint(fast);
+    RasterCanvas plain;
+    plain.setSkipLinesAddingNoPixel(false);
+    paint(plain);
+
+    const QImage& expected = plain.image();
+    ASSERT_GT(paintedPixels(expected), 100) << "the drawing paints next to nothing";
+    EXPECT_EQ(differingPixels(fast.image(), expected), 0);
+    EXPECT_EQ(plain.linesSkipped(), 0u);
+    const bool hairline = pen.width == 1 && (pen.style == kSolid || pen.style == kInsideSolid);
+    if (hairline)
+        EXPECT_GT(fast.linesSkipped(), 0u) << "the drawing never tries the shortcut";
+    else
+        EXPECT_EQ(fast.linesSkipped(), 0u);
+}
+
+// The shortcut rests on Qt painting the end pixel of every short hairline inside the image
+// (long or clipped ones may finish beside it). Checked here for every line spanning up to 64
+// pixels each way from pixels spread over the image, so a Qt that rasterises otherwise fails.
+TEST(RasterCanvasSkipPremise, QtPaintsTheEndPixelOfEveryShortLineInsideTheImage) {
+    QImage img(CanvasMapping::kWidthPx, CanvasMapping::kHeightPx, QImage::Format_RGB32);
+    img.fill(Qt::black);
+    const QPen pen(Qt::white, 1, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin);
+    const int starts[][2] = {{0, 0}, {486, 314}, {972, 628}, {131, 517}, {900, 40}};
+    int missed = 0, drawn = 0;
+    for (const auto& s : starts)
+        for (int dx = -64; dx <= 64; ++dx)
+            for (int dy = -64; dy <= 64; ++dy) {
+                const int ex = s[0] + dx, ey = s[1] + dy;
+                if (ex < 0 || ey < 0 || ex >= img.width() || ey >= img.height()) continue;
+                img.setPixel(ex, ey, qRgb(0, 0, 0));
+                QPainter p(&img);
+                p.setPen(pen);
+                const QLineF line(s[0], s[1], ex, ey);
+                p.drawLines(&line, 1);
+                p.end();
+                ++drawn;
+                if (img.pixel(ex, ey) != qRgb(255, 255, 255)) ++missed;
+            }
+    EXPECT_GT(drawn, 40000);
+    EXPECT_EQ(missed, 0);
+}
+
+std::string penName(const Pen& p) {
+    static const char* const styles[] = {"Solid",      "Dash",        "Dot",        "DashDot",
+                                         "DashDotDot", "Transparent", "InsideSolid"};
+    return std::string(styles[p.style]) + "W" + std::to_string(p.width);
+}
+
+INSTANTIATE_TEST_SUITE_P(Drawings, RasterCanvasSkip,
+                         ::testing::Combine(::testing::ValuesIn(kDrawings),
+                                            ::testing::ValuesIn(kPens)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" +
+                                    penName(std::get<1>(info.param));
+                         });
+
+}  // namespace
+}  // namespace moyan
