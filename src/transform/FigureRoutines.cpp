@@ -75,10 +75,15 @@ bool scalingsStayInRange(const DrawingState& s, float kx, float ky, int count) {
     const double largest = largestCoordinate(s);
     if (!(largest <= kSafeMagnitude)) return false;
     if (largest == 0.0) return std::isfinite(kx) && std::isfinite(ky);
-    // |k x + (1 - k) mean| <= (|k| + |1 - k|) times the largest coordinate; the mean, summed in
-    // single precision over at most 10,000 vertices, exceeds it by less than 0.1 %, and each
-    // rounding to single by 6E-8: 1 % covers them all.
-    auto factor = [](double k) { return (std::fabs(k) + std::fabs(1.0 - k)) * 1.01; };
+    // A copy's coordinates are k x + (1 - k) mean, so they grow at most by |k| + |1 - k| times
+    // the largest one. The mean, summed in single precision, may exceed the largest coordinate
+    // by (1 + e)^(n + 1) (e = 2^-24, the rounding of single precision); each copy rounds three
+    // more times.
+    constexpr double e = 6e-8;
+    const double meanExcess = 1.0 + 1.01 * (s.figureCount + 1) * e;
+    auto factor = [&](double k) {
+        return (std::fabs(k) + std::fabs(1.0 - k) * meanExcess) * (1.0 + 4.0 * e);
+    };
     const double perStep = std::max(factor(kx), factor(ky));
     if (!std::isfinite(perStep)) return false;
     return std::log(largest) + count * std::log(perStep) <= std::log(kSafeMagnitude);
