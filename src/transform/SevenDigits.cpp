@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 namespace moyan {
 
@@ -45,34 +46,60 @@ double roundScaled(double ax, int k, double scaled) {
     return whole;
 }
 
-}  // namespace
+// The digits as a whole number, 1E+6 to 1E+7 (1E+7 when rounding carried into an eighth digit),
+// and the power of ten k that scaled |x| to them.
+struct ScaledDigits {
+    double digits;
+    int k;
+};
 
-double keptSevenDigits(float x) {
+std::optional<ScaledDigits> scaledDigits(float x) {
     const auto bits = std::bit_cast<std::uint32_t>(x);
     const int biased = static_cast<int>((bits >> 23) & 0xFF);
-    if (biased == 0 || biased == 0xFF) {
-        if (x == 0.0f) return static_cast<double>(x);
-        return keptSevenDigitsByText(x);
-    }
+    if (biased == 0 || biased == 0xFF) return std::nullopt;  // zero, subnormal, not finite
     // A first guess at the decimal exponent, floor(binary exponent * log10 2), is off by at most
     // one; the scaled value shows which way.
     const int guess = ((biased - 127) * 78913) >> 18;
     int k = 6 - guess;  // the scale that should bring |x| into [1E+6, 1E+7)
+    if (k - 1 < -kMostExactPower || k + 1 > kMostExactPower) return std::nullopt;
     const double ax = std::fabs(static_cast<double>(x));
     auto scale = [ax](int power) {
         return power >= 0 ? ax * kPowersOfTen[power] : ax / kPowersOfTen[-power];
     };
-    if (k - 1 < -kMostExactPower || k + 1 > kMostExactPower) return keptSevenDigitsByText(x);
     double scaled = scale(k);
     if (scaled >= 1e7) {
         scaled = scale(--k);
     } else if (scaled < 1e6) {
         scaled = scale(++k);
     }
-    const double digits = roundScaled(ax, k, scaled);
+    return ScaledDigits{roundScaled(ax, k, scaled), k};
+}
+
+}  // namespace
+
+std::optional<SevenDigitDecimal> sevenDigitDecimal(float x) {
+    const auto scaled = scaledDigits(x);
+    if (!scaled) return std::nullopt;
+    int exponent = 6 - scaled->k;
+    auto digits = static_cast<std::int32_t>(scaled->digits);
+    if (digits == 10000000) {  // 9.9999995 and up carry into the next power of ten
+        digits = 1000000;
+        ++exponent;
+    }
+    return SevenDigitDecimal{digits, exponent, std::signbit(x)};
+}
+
+double keptSevenDigits(float x) {
+    const auto scaled = scaledDigits(x);
+    if (!scaled) {
+        if (x == 0.0f) return static_cast<double>(x);
+        return keptSevenDigitsByText(x);
+    }
+    const int k = scaled->k;
     // Digits and power are both exact, so one division (or product) is the correctly rounded
     // value of the seven-digit decimal, as reading its text gives.
-    const double kept = k >= 0 ? digits / kPowersOfTen[k] : digits * kPowersOfTen[-k];
+    const double kept =
+        k >= 0 ? scaled->digits / kPowersOfTen[k] : scaled->digits * kPowersOfTen[-k];
     return std::signbit(x) ? -kept : kept;
 }
 
