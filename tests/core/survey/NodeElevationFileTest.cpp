@@ -79,5 +79,33 @@ TEST(NodeElevationFileBytes, SameBytesAsThePlainFormOnVariedPoints) {
     }
 }
 
+// All nodes at once against interpolateElevation node by node: the same bits, also where
+// weights underflow, sums overflow or points sit on a node.
+TEST(InterpolateNodes, EveryNodeIsInterpolateElevationToTheBit) {
+    std::mt19937 random(9);
+    const struct {
+        float spread, height;
+        int count;
+    } cases[] = {{60, 500, 1},   {60, 500, 1000},  {5, 1e30f, 300},
+                 {1e20f, 1, 50}, {50, -3e38f, 20}, {0, 7, 10}};
+    for (const auto& c : cases) {
+        std::uniform_real_distribution<float> at(-c.spread, c.spread);
+        std::vector<SurveyPoint> points;
+        for (int i = 0; i < c.count; ++i)
+            points.push_back({std::round(at(random)), at(random), c.height * (i % 7 - 3)});
+        const NodeElevations e = interpolateNodes(points);
+        for (int a = 0; a < kGridNodes; ++a)
+            for (int b = 0; b < kGridNodes; ++b) {
+                const float plain = interpolateElevation(nodeX(a), nodeY(b), points);
+                if (std::isnan(plain) && std::isnan(e[a][b])) continue;
+                ASSERT_EQ(std::bit_cast<std::uint32_t>(e[a][b]),
+                          std::bit_cast<std::uint32_t>(plain))
+                    << c.count << " points, node " << a << "," << b;
+            }
+    }
+    const NodeElevations none = interpolateNodes({});
+    EXPECT_TRUE(std::isnan(none[3][4]));
+}
+
 }  // namespace
 }  // namespace moyan
