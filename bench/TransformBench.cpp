@@ -9,7 +9,9 @@
 #include <QLineF>
 #include <QPainter>
 #include <QVector>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <string>
@@ -18,6 +20,7 @@
 #include "canvas/CanvasMapping.h"
 #include "canvas/RasterCanvas.h"
 #include "transform/Arrays.h"
+#include "transform/SevenDigits.h"
 
 namespace {
 
@@ -206,5 +209,40 @@ BENCHMARK(BM_ScaleArray360BatchedDrawLines)
     ->Arg(1000)
     ->Arg(10000)
     ->Unit(benchmark::kMillisecond);
+
+// The rotation's seven-digit X, by arithmetic and through the text it stands for, over a
+// spread of magnitudes.
+double keptSevenDigitsByText(float x) {
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, static_cast<double>(x),
+                                       std::chars_format::scientific, 6);
+    double kept = 0.0;
+    std::from_chars(text, written.ptr, kept);
+    return kept;
+}
+
+const std::vector<float>& sevenDigitInputs() {
+    static const std::vector<float> values = [] {
+        std::vector<float> v;
+        for (int i = 0; i < 4096; ++i)
+            v.push_back(static_cast<float>((i - 2048) * 0.0371 * (1 + i % 7)));
+        return v;
+    }();
+    return values;
+}
+
+void BM_KeptSevenDigits(benchmark::State& st) {
+    for (auto _ : st)
+        for (const float x : sevenDigitInputs()) benchmark::DoNotOptimize(keptSevenDigits(x));
+    st.SetItemsProcessed(st.iterations() * static_cast<std::int64_t>(sevenDigitInputs().size()));
+}
+BENCHMARK(BM_KeptSevenDigits);
+
+void BM_KeptSevenDigitsByText(benchmark::State& st) {
+    for (auto _ : st)
+        for (const float x : sevenDigitInputs()) benchmark::DoNotOptimize(keptSevenDigitsByText(x));
+    st.SetItemsProcessed(st.iterations() * static_cast<std::int64_t>(sevenDigitInputs().size()));
+}
+BENCHMARK(BM_KeptSevenDigitsByText);
 
 }  // namespace
