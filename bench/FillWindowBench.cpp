@@ -217,6 +217,9 @@ BENCHMARK(BM_HatchStar1000LinesGeometryOnly)
     ->Arg(100)
     ->Arg(1000)
     ->Arg(10000)
+    ->Arg(-100)
+    ->Arg(-1000)
+    ->Arg(-10000)
     ->Unit(benchmark::kMillisecond);
 
 void BM_HatchStar1000LinesGeometryAfterFill(benchmark::State& st) {
@@ -234,7 +237,7 @@ void BM_HatchStar1000LinesGeometryAfterFill(benchmark::State& st) {
 }
 BENCHMARK(BM_HatchStar1000LinesGeometryAfterFill)
     ->Arg(1000)
-    ->Arg(10000)
+    ->Arg(-10000)
     ->Unit(benchmark::kMillisecond);
 
 double snapped(double v) {
@@ -264,6 +267,9 @@ BENCHMARK(BM_HatchStar1000LinesBatchedDrawLines)
     ->Arg(100)
     ->Arg(1000)
     ->Arg(10000)
+    ->Arg(-100)
+    ->Arg(-1000)
+    ->Arg(-10000)
     ->Unit(benchmark::kMillisecond);
 
 // The second column: one QPainter::drawLine per segment.
