@@ -4,9 +4,12 @@
 #include <benchmark/benchmark.h>
 
 #include <QImage>
+#include <QLineF>
 #include <QPainter>
+#include <QVector>
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -75,14 +78,33 @@ DrawingState star(int points, float outer, float inner) {
     return s;
 }
 
-const DrawingState& hatchStar() {
-    static const DrawingState s = star(1000, 80, 40);
+// A flower of `points` vertices, r = 60 + 15 sin(12 a) mm: the same outline however finely it
+// is drawn, so a line meets a few dozen edges at any vertex count.
+DrawingState flower(int points) {
+    DrawingState s;
+    for (int i = 0; i < points; ++i) {
+        const double a = 2 * 3.14159265358979 * i / points;
+        const double r = 60 + 15 * std::sin(12 * a);
+        (void)s.addFigureVertex(static_cast<float>(r * std::cos(a)),
+                                static_cast<float>(r * std::sin(a)));
+    }
     return s;
 }
 
+// Hatched figures by vertex count, 1,000 lines across each at 30 degrees: a star (positive
+// counts), whose spikes each line crosses, and a flower (negative counts).
+const DrawingState& hatchStar(int vertices) {
+    static std::map<int, DrawingState> figures;
+    auto it = figures.find(vertices);
+    if (it == figures.end())
+        it = figures.emplace(vertices, vertices > 0 ? star(vertices, 80, 40) : flower(-vertices))
+                 .first;
+    return it->second;
+}
+
 // The increment that gives exactly 1 000 hatch lines across the star.
-float hatchIncrement() {
-    const DrawingState& s = hatchStar();
+float hatchIncrement(int vertices) {
+    const DrawingState& s = hatchStar(vertices);
     const std::vector<float> b = vertexIntercepts(s, hatchSlope(kHatchAngle));
     const auto [lo, hi] = std::minmax_element(b.begin() + 1, b.end());
     return (*hi - *lo) / 1000.5f;
@@ -110,14 +132,15 @@ const DrawingState& clipFlower() {
     return s;
 }
 
-void hatchOnce(Canvas& canvas) {
-    static const float d = hatchIncrement();
-    DrawingState s = hatchStar();
+void hatchOnce(Canvas& canvas, int vertices) {
+    DrawingState s = hatchStar(vertices);
     NoDialogs dialogs;
     ProgramSettings settings;
     CommandContext ctx{s, canvas, dialogs, settings};
-    hatchFigure(ctx, d, kHatchAngle);
+    hatchFigure(ctx, hatchIncrement(vertices), kHatchAngle);
 }
+
+void hatchOnce(Canvas& canvas) { hatchOnce(canvas, 1000); }
 
 void clipOnce(Canvas& canvas) {
     DrawingState s = clipFlower();
@@ -148,24 +171,109 @@ void drawOnBareQPainter(benchmark::State& st, const std::vector<Segment>& segmen
     st.counters["segments"] = static_cast<double>(segments.size());
 }
 
-void BM_HatchStar1000Vertices1000Lines(benchmark::State& st) {
+// The hatch of a star (or, for a negative range(0), a flower) of |range(0)| vertices with 1,000
+// lines: on the real canvas (also right after a canvas fill, which leaves Qt's AVX2 state dirty),
+// the geometry alone, and a batched QPainter::drawLines of the same pixel-snapped segments into the
+// same image format.
+void BM_HatchStar1000Lines(benchmark::State& st) {
+    const int vertices = static_cast<int>(st.range(0));
     RasterCanvas canvas;
     for (auto _ : st) {
-        hatchOnce(canvas);
+        hatchOnce(canvas, vertices);
         benchmark::DoNotOptimize(canvas.image().constBits());
     }
 }
-BENCHMARK(BM_HatchStar1000Vertices1000Lines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HatchStar1000Lines)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+// The flower: range(0) = -vertices.
+BENCHMARK(BM_HatchStar1000Lines)
+    ->Name("BM_HatchFlower1000Lines")
+    ->Arg(-100)
+    ->Arg(-1000)
+    ->Arg(-10000)
+    ->Unit(benchmark::kMillisecond);
 
-void BM_HatchStarGeometryOnly(benchmark::State& st) {
+void BM_HatchStar1000LinesAfterFill(benchmark::State& st) {
+    const int vertices = static_cast<int>(st.range(0));
+    RasterCanvas canvas;
+    for (auto _ : st) {
+        st.PauseTiming();
+        canvas.clearCanvas();
+        benchmark::DoNotOptimize(canvas.image().constBits());
+        st.ResumeTiming();
+        hatchOnce(canvas, vertices);
+        benchmark::DoNotOptimize(canvas.image().constBits());
+    }
+}
+BENCHMARK(BM_HatchStar1000LinesAfterFill)->Arg(1000)->Arg(-10000)->Unit(benchmark::kMillisecond);
+
+void BM_HatchStar1000LinesGeometryOnly(benchmark::State& st) {
+    const int vertices = static_cast<int>(st.range(0));
     for (auto _ : st) {
         SegmentCanvas canvas;
-        hatchOnce(canvas);
+        hatchOnce(canvas, vertices);
         benchmark::DoNotOptimize(canvas.segments.data());
     }
 }
-BENCHMARK(BM_HatchStarGeometryOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HatchStar1000LinesGeometryOnly)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(-100)
+    ->Arg(-1000)
+    ->Arg(-10000)
+    ->Unit(benchmark::kMillisecond);
 
+void BM_HatchStar1000LinesGeometryAfterFill(benchmark::State& st) {
+    const int vertices = static_cast<int>(st.range(0));
+    RasterCanvas filled;
+    for (auto _ : st) {
+        st.PauseTiming();
+        filled.clearCanvas();
+        benchmark::DoNotOptimize(filled.image().constBits());
+        st.ResumeTiming();
+        SegmentCanvas canvas;
+        hatchOnce(canvas, vertices);
+        benchmark::DoNotOptimize(canvas.segments.data());
+    }
+}
+BENCHMARK(BM_HatchStar1000LinesGeometryAfterFill)
+    ->Arg(1000)
+    ->Arg(-10000)
+    ->Unit(benchmark::kMillisecond);
+
+double snapped(double v) {
+    return static_cast<double>(v >= 0.0 ? static_cast<int>(v + 0.5) : -static_cast<int>(0.5 - v));
+}
+
+void BM_HatchStar1000LinesBatchedDrawLines(benchmark::State& st) {
+    SegmentCanvas segments;
+    hatchOnce(segments, static_cast<int>(st.range(0)));
+    QVector<QLineF> lines;
+    for (const auto& s : segments.segments)
+        lines.append(
+            QLineF(snapped(CanvasMapping::toPixelX(s.x1)), snapped(CanvasMapping::toPixelY(s.y1)),
+                   snapped(CanvasMapping::toPixelX(s.x2)), snapped(CanvasMapping::toPixelY(s.y2))));
+    QImage image(CanvasMapping::kWidthPx, CanvasMapping::kHeightPx, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    for (auto _ : st) {
+        QPainter p(&image);
+        p.setPen(QPen(Qt::white, 1));
+        p.drawLines(lines);
+        p.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    st.counters["segments"] = static_cast<double>(lines.size());
+}
+BENCHMARK(BM_HatchStar1000LinesBatchedDrawLines)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(-100)
+    ->Arg(-1000)
+    ->Arg(-10000)
+    ->Unit(benchmark::kMillisecond);
+
+// The second column: one QPainter::drawLine per segment.
 void BM_HatchStarBareQPainterBaseline(benchmark::State& st) {
     drawOnBareQPainter(st, segmentsOf(hatchOnce));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,15 +13,26 @@ namespace moyan {
 enum class MessageButtons { Ok, OkCancel, YesNo, SaveDiscardCancel };
 enum class MessageAnswer { Ok, Cancel, Yes, No, Save, Discard };
 
+// How far a long command has got. The command calls step() as it goes and stops, putting back
+// everything it changed, once step() answers false.
+class Progress {
+  public:
+    virtual ~Progress() = default;
+
+    // `done` of the announced steps are finished. False when the user asked to stop.
+    virtual bool step(int done) = 0;
+};
+
 // Everything a command asks of the user, and the few things it asks of the window. The Qt
 // program implements it with the platform's dialogs; tests script the answers.
 class Dialogs {
-public:
+  public:
     virtual ~Dialogs() = default;
 
     // A modal box. An empty title shows the application title. Closing the box without a
     // button answers Cancel (OK/Cancel, Save/Discard/Cancel) or No (Yes/No).
-    virtual MessageAnswer messageBox(std::string_view text, MessageButtons buttons = MessageButtons::Ok,
+    virtual MessageAnswer messageBox(std::string_view text,
+                                     MessageButtons buttons = MessageButtons::Ok,
                                      std::string_view title = {}) = 0;
 
     // A modal single-line input box without a title of its own; nullopt when cancelled.
@@ -28,8 +40,10 @@ public:
 
     // File dialogs, named after the main window's common dialogs ("CommonDialog2", ...), with a
     // filter such as "(*.txt)|*.txt". nullopt when cancelled.
-    virtual std::optional<std::string> openFileName(std::string_view dialogName, std::string_view filter) = 0;
-    virtual std::optional<std::string> saveFileName(std::string_view dialogName, std::string_view filter) = 0;
+    virtual std::optional<std::string> openFileName(std::string_view dialogName,
+                                                    std::string_view filter) = 0;
+    virtual std::optional<std::string> saveFileName(std::string_view dialogName,
+                                                    std::string_view filter) = 0;
 
     // The shared colour dialog: returns the colour it holds when closed, confirmed or not. Until
     // a colour has been chosen in it, it holds `current`, the colour the opening command sets.
@@ -37,6 +51,11 @@ public:
 
     // The text tool's modeless text dialog: open it (or bring it forward) and focus it.
     virtual void showTextDialog() = 0;
+
+    // Announces work of `total` steps that may take long. The program shows a progress dialog
+    // with a cancel button once the work is clearly going to take a while. A Dialogs that
+    // cannot show progress lets every command run to its end.
+    virtual std::unique_ptr<Progress> startProgress(std::string_view label, int total);
 };
 
 }  // namespace moyan

@@ -8,6 +8,7 @@ inline constexpr const char* kHatchAnglePrompt = "请输入晕线的角度";
 inline constexpr const char* kHatchIncrementZero = "晕线的截距增量 d 不能为 0，图形没有填充。";
 inline constexpr const char* kTooManyHatchLines =
     "这样会画出 10000 条以上的晕线，图形没有填充。请输入更大的截距增量 d。";
+inline constexpr const char* kHatchProgress = "正在填充晕线……";
 
 // Display window.
 inline constexpr const char* kWindowEntryQuestion =

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <optional>
 #include <utility>
 
@@ -33,38 +34,130 @@ std::vector<float> vertexIntercepts(const DrawingState& s, float k) {
     return b;
 }
 
-void hatchLineCrossings(DrawingState& s, const std::vector<float>& b, float k, float c,
-                        std::vector<HatchPoint>& out) {
-    out.clear();
+namespace {
+
+// Edge i (to vertex i + 1, the last one to vertex 1) and the line y = k * x + c: its crossing,
+// if it counts, is added to `out`. Both the scan of every edge and the sweep below go through
+// here, edge by edge in ascending order, so both give the same points in the same order.
+void crossEdge(DrawingState& s, const std::vector<float>& b, float k, float c, int i,
+               std::vector<HatchPoint>& out) {
     auto& fx = s.figureX;
     auto& fy = s.figureY;
     const int n = s.figureCount;
-    for (int i = 1; i <= n; ++i) {
-        const int j = i < n ? i + 1 : 1;
-        if (!((b[j] - c) * (b[i] - c) <= 0.0f)) continue;  // neither touches nor crosses the line
-        // A vertical edge gets a slope by moving its first vertex; the vertex stays moved.
-        if (fx[i] == fx[j]) fx[i] = static_cast<float>(fx[i] + 0.0001);
-        const float ke = (fy[i] - fy[j]) / (fx[i] - fx[j]);
-        const int from = i < n ? i : j;  // the closing edge takes its intercept at vertex 1
-        const float be = fy[from] - ke * fx[from];
-        // An edge counts only its end with the larger intercept: a vertex where the outline goes
-        // on to the other side of the line is met once, a notch vertex not at all.
-        if (lowerOf(b[i], b[j]) == c) continue;
-        float x = 0.0f;
-        if (fx[i] == fx[j]) {
-            x = fx[i];  // far from the origin the nudge is lost to rounding
-        } else if (ke == k) {
-            continue;  // parallel; its intercepts differ only by rounding
-        } else {
-            x = (c - be) / (ke - k);
-        }
-        const float y = k * x + c;
-        if (std::isfinite(x) && std::isfinite(y)) out.push_back({x, y});
+    const int j = i < n ? i + 1 : 1;
+    if (!((b[j] - c) * (b[i] - c) <= 0.0f)) return;  // neither touches nor crosses the line
+    // A vertical edge gets a slope by moving its first vertex; the vertex stays moved.
+    if (fx[i] == fx[j]) fx[i] = static_cast<float>(fx[i] + 0.0001);
+    const float ke = (fy[i] - fy[j]) / (fx[i] - fx[j]);
+    const int from = i < n ? i : j;  // the closing edge takes its intercept at vertex 1
+    const float be = fy[from] - ke * fx[from];
+    // An edge counts only its end with the larger intercept: a vertex where the outline goes
+    // on to the other side of the line is met once, a notch vertex not at all.
+    if (lowerOf(b[i], b[j]) == c) return;
+    float x = 0.0f;
+    if (fx[i] == fx[j]) {
+        x = fx[i];  // far from the origin the nudge is lost to rounding
+    } else if (ke == k) {
+        return;  // parallel; its intercepts differ only by rounding
+    } else {
+        x = (c - be) / (ke - k);
     }
-    // Crossings with equal X lie on one line, so they are the same point: any sort by X gives
-    // the pieces a selection sort would, and this one stays fast when a line meets many edges.
-    std::sort(out.begin(), out.end(),
+    const float y = k * x + c;
+    if (std::isfinite(x) && std::isfinite(y)) out.push_back({x, y});
+}
+
+// Crossings with equal X lie on one line, so they are the same point: any sort by X gives the
+// pieces a selection sort would, and this one stays fast when a line meets many edges.
+void sortByX(std::vector<HatchPoint>& points) {
+    std::sort(points.begin(), points.end(),
               [](const HatchPoint& p, const HatchPoint& q) { return p.x < q.x; });
+}
+
+// The edges a line can meet, for lines taken in order of rising intercept: an edge joins when
+// the lines reach the lower intercept of its ends and leaves once they pass the higher one, so
+// each line looks at the edges it may meet instead of all of them. The range is widened by a
+// hair because the edge test multiplies two differences in single precision, and a product
+// that underflows to zero counts as touching.
+class EdgeSweep {
+  public:
+    EdgeSweep(const std::vector<float>& b, int n) {
+        edges_.reserve(static_cast<std::size_t>(n));
+        for (int i = 1; i <= n; ++i) {
+            const int j = i < n ? i + 1 : 1;
+            if (std::isnan(b[i]) || std::isnan(b[j])) continue;  // such an edge meets no line
+            constexpr double kHair = 1e-20;  // far beyond where the product can underflow
+            const double lo = std::min(b[i], b[j]) - kHair;
+            const double hi = std::max(b[i], b[j]) + kHair;
+            edges_.push_back({lo, hi, i});
+        }
+        std::sort(edges_.begin(), edges_.end(),
+                  [](const Edge& e, const Edge& f) { return e.lo < f.lo; });
+    }
+
+    // The edges (by first vertex, ascending) that the line with intercept c may meet. The
+    // intercepts must not fall from one call to the next.
+    const std::vector<int>& edgesNear(float c) {
+        const double at = c;
+        std::erase_if(active_, [&](int i) { return hiOf_[static_cast<std::size_t>(i)] < at; });
+        joining_.clear();
+        for (; next_ < edges_.size() && edges_[next_].lo <= at; ++next_) {
+            const Edge& e = edges_[next_];
+            if (e.hi < at) continue;
+            if (hiOf_.size() <= static_cast<std::size_t>(e.first))
+                hiOf_.resize(static_cast<std::size_t>(e.first) + 1);
+            hiOf_[static_cast<std::size_t>(e.first)] = e.hi;
+            joining_.push_back(e.first);
+        }
+        if (!joining_.empty()) {
+            std::sort(joining_.begin(), joining_.end());
+            merged_.clear();
+            std::merge(active_.begin(), active_.end(), joining_.begin(), joining_.end(),
+                       std::back_inserter(merged_));
+            active_.swap(merged_);
+        }
+        return active_;
+    }
+
+  private:
+    struct Edge {
+        double lo, hi;
+        int first;
+    };
+    std::vector<Edge> edges_;
+    std::size_t next_ = 0;
+    std::vector<double> hiOf_;
+    std::vector<int> active_, joining_, merged_;
+};
+
+struct InterceptRange {
+    float lowest, highest;
+};
+
+// The lowest and highest vertex intercepts in one pass. The lowest is the first smallest entry,
+// as the selection sort finds it; the highest equals its last entry. A NaN intercept leaves
+// the selection sort's order to chance, so it decides then.
+InterceptRange interceptRange(const std::vector<float>& b, int n) {
+    float lowest = b[1];
+    float highest = b[1];
+    bool anyNaN = std::isnan(b[1]);
+    for (int i = 2; i <= n; ++i) {
+        if (b[i] < lowest) lowest = b[i];
+        if (b[i] > highest) highest = b[i];
+        anyNaN = anyNaN || std::isnan(b[i]);
+    }
+    if (!anyNaN) return {lowest, highest};
+    std::vector<float> sorted = b;
+    sortAscending(sorted, n);
+    return {sorted[1], sorted[static_cast<std::size_t>(n)]};
+}
+
+}  // namespace
+
+void hatchLineCrossings(DrawingState& s, const std::vector<float>& b, float k, float c,
+                        std::vector<HatchPoint>& out) {
+    out.clear();
+    for (int i = 1; i <= s.figureCount; ++i) crossEdge(s, b, k, c, i, out);
+    sortByX(out);
 }
 
 HatchOutcome hatchFigure(CommandContext& ctx, float d, float angleDegrees) {
@@ -74,23 +167,34 @@ HatchOutcome hatchFigure(CommandContext& ctx, float d, float angleDegrees) {
     if (n < 1) return HatchOutcome::Drawn;
     const float k = hatchSlope(angleDegrees);
     const std::vector<float> b = vertexIntercepts(s, k);
-    std::vector<float> sorted = b;
-    sortAscending(sorted, n);
-    const float bmin = sorted[1];
-    const float lines = std::floor((sorted[n] - bmin) / d);
+    const auto [bmin, bmax] = interceptRange(b, n);
+    const float lines = std::floor((bmax - bmin) / d);
     // Not a number only when the intercepts overflow single precision: no count of lines fits.
     if (!(lines <= static_cast<float>(kMaxHatchLines))) return HatchOutcome::TooManyLines;
+
+    // Every piece is found before the first is drawn, so a cancelled fill draws nothing; only
+    // the nudged vertices need putting back then.
+    const int count = lines >= 1.0f ? static_cast<int>(lines) : 0;
+    const auto progress = ctx.dialogs.startProgress(texts::kHatchProgress, count);
+    const std::vector<float> keptX(s.figureX.begin(), s.figureX.begin() + n + 1);
+    EdgeSweep sweep(b, n);
     std::vector<HatchPoint> crossings;
-    for (int m = 1; static_cast<float>(m) <= lines; ++m) {
+    std::vector<HatchPiece> pieces;
+    for (int m = 1; m <= count; ++m) {
         // Each intercept is computed afresh, so rounding does not build up along the lines.
         const float c = d * static_cast<float>(m) + bmin;
-        hatchLineCrossings(s, b, k, c, crossings);
-        for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {
-            const HatchPoint& p = crossings[i];
-            const HatchPoint& q = crossings[i + 1];
-            ctx.canvas.drawLine(p.x, p.y, q.x, q.y, s.drawColor);
+        crossings.clear();
+        for (const int i : sweep.edgesNear(c)) crossEdge(s, b, k, c, i, crossings);
+        sortByX(crossings);
+        for (std::size_t i = 0; i + 1 < crossings.size(); i += 2)
+            pieces.push_back({crossings[i], crossings[i + 1]});
+        if (!progress->step(m)) {
+            std::copy(keptX.begin(), keptX.end(), s.figureX.begin());
+            return HatchOutcome::Cancelled;
         }
     }
+    for (const HatchPiece& p : pieces)
+        ctx.canvas.drawLine(p.from.x, p.from.y, p.to.x, p.to.y, s.drawColor);
     return HatchOutcome::Drawn;
 }
 
@@ -101,6 +205,7 @@ void hatchFillCommand(CommandContext& ctx) {
     if (!angle) return;
     switch (hatchFigure(ctx, *d, *angle)) {
         case HatchOutcome::Drawn:
+        case HatchOutcome::Cancelled:
             break;
         case HatchOutcome::ZeroIncrement:
             ctx.dialogs.messageBox(texts::kHatchIncrementZero);

@@ -11,8 +11,8 @@ namespace moyan {
 constexpr int kMaxHatchLines = 10000;
 
 // Puts entries 1..n of a 1-based list into ascending order in place by selection sort: for each
-// i the first of the smallest entries among i..n is swapped with entry i. The fill passes the
-// figure's vertex count as n.
+// i the first of the smallest entries among i..n is swapped with entry i. The fill takes its
+// intercept range in one pass and sorts only when NaN makes the order matter.
 void sortAscending(std::vector<float>& list, int n);
 
 // b when a >= b, otherwise a.
@@ -34,11 +34,17 @@ std::vector<float> vertexIntercepts(const DrawingState& s, float k);
 void hatchLineCrossings(DrawingState& s, const std::vector<float>& b, float k, float c,
                         std::vector<HatchPoint>& out);
 
-enum class HatchOutcome { Drawn, ZeroIncrement, TooManyLines };
+struct HatchPiece {
+    HatchPoint from, to;
+};
+
+enum class HatchOutcome { Drawn, ZeroIncrement, TooManyLines, Cancelled };
 
 // Hatches the figure with the lines y = k * x + bmin + d * m, m = 1..floor((bmax - bmin) / d),
 // drawing the pieces between crossings 1-2, 3-4, ... in drawColor. Nothing is drawn, and the
-// outcome says why, when d is 0 or there would be more than kMaxHatchLines lines.
+// outcome says why, when d is 0 or there would be more than kMaxHatchLines lines. Many lines
+// show a progress dialog; when the user cancels it, nothing is drawn and the figure list is
+// left as it was.
 HatchOutcome hatchFigure(CommandContext& ctx, float d, float angleDegrees);
 
 // The 填充 button and menu item: asks for the increment and the angle, then hatches.

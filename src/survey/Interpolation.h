@@ -25,7 +25,7 @@ using NodeElevations = std::array<std::array<float, kGridNodes>, kGridNodes>;
 // single; then both sums in single precision, point by point in order. NaN without points.
 float interpolateElevation(float x, float y, std::span<const SurveyPoint> points);
 
-// interpolateElevation at every node of the grid.
+// interpolateElevation at every node of the grid, to the bit.
 NodeElevations interpolateNodes(std::span<const SurveyPoint> points);
 
 }  // namespace moyan

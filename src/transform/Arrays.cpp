@@ -44,9 +44,11 @@ void circularArray(CommandContext& ctx) {
         count = askInt16(dialogs, texts::kArrayCountPrompt);
         if (!count) return;
     }
-    runFigureSteps(ctx, *count, OldOutline::Keep, [a = *degrees, c = *centre](DrawingState& s) {
-        return rotateFigure(s, a, c.x, c.y);
-    });
+    const bool staysInRange =
+        rotationsStayInRange(ctx.state, *degrees, centre->x, centre->y, *count);
+    runFigureSteps(
+        ctx, *count, OldOutline::Keep, staysInRange, texts::kCircularArrayProgress,
+        [a = *degrees, c = *centre](DrawingState& s) { return rotateFigure(s, a, c.x, c.y); });
 }
 
 bool scaleArray(CommandContext& ctx) {
@@ -54,7 +56,8 @@ bool scaleArray(CommandContext& ctx) {
     if (!k) return false;
     const auto count = askInt16(ctx.dialogs, texts::kScaleArrayCountPrompt);
     if (!count) return false;
-    runFigureSteps(ctx, *count, OldOutline::Keep,
+    runFigureSteps(ctx, *count, OldOutline::Keep, scalingsStayInRange(ctx.state, *k, *k, *count),
+                   texts::kScaleArrayProgress,
                    [k = *k](DrawingState& s) { return scaleFigure(s, k, k); });
     return true;
 }

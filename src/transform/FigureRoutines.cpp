@@ -1,11 +1,12 @@
 #include "transform/FigureRoutines.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "model/Numbers.h"
+#include "transform/SevenDigits.h"
 
 namespace moyan {
 
@@ -36,18 +37,57 @@ bool rewriteFigure(DrawingState& s, NewVertex newVertex) {
     return true;
 }
 
-// The rotation keeps each vertex's previous X rounded to seven significant digits, and the new
-// Y is computed from that kept value rather than from the exact single-precision X.
-double keptSevenDigits(float x) {
-    char text[32];
-    const auto written = std::to_chars(text, text + sizeof text, static_cast<double>(x),
-                                       std::chars_format::scientific, 6);
-    double kept = 0.0;
-    std::from_chars(text, written.ptr, kept);
-    return kept;
+// The largest magnitude of any coordinate, or infinity when one is not finite.
+double largestCoordinate(const DrawingState& s) {
+    float largest = 0.0f;
+    for (int i = 1; i <= s.figureCount; ++i) {
+        largest = std::max(largest, std::fabs(s.figureX[i]));
+        largest = std::max(largest, std::fabs(s.figureY[i]));
+    }
+    for (int i = 1; i <= s.figureCount; ++i)
+        if (!std::isfinite(s.figureX[i]) || !std::isfinite(s.figureY[i]))
+            return std::numeric_limits<double>::infinity();
+    return largest;
 }
 
+// Far below the single limit of about 3.4E+38, so the generous error terms below stay safe.
+constexpr double kSafeMagnitude = 1e37;
+
 }  // namespace
+
+bool rotationsStayInRange(const DrawingState& s, double degrees, float cx, float cy, int count) {
+    if (count <= 0) return true;
+    const double t = degrees * kPi / 180.0;
+    if (!std::isfinite(std::cos(t)) || !std::isfinite(std::sin(t))) return false;
+    const double centre = std::max(std::fabs(cx), std::fabs(cy));
+    const double radius = std::sqrt(2.0) * (largestCoordinate(s) + centre);
+    // A turn keeps each vertex's distance from the centre, up to the seven-digit X (5E-7 of the
+    // coordinate) and rounding to single (6E-8): the distance grows by less than 1E-6 of
+    // (distance + centre) per turn. 1E-5 leaves a wide margin.
+    constexpr double kGrowthPerTurn = 1e-5;
+    const double growth = std::exp(kGrowthPerTurn * count);
+    const double farthest = centre + growth * (radius + 2.0 * centre);
+    return farthest <= kSafeMagnitude;  // false for a non-finite figure too
+}
+
+bool scalingsStayInRange(const DrawingState& s, float kx, float ky, int count) {
+    if (count <= 0) return true;
+    const double largest = largestCoordinate(s);
+    if (!(largest <= kSafeMagnitude)) return false;
+    if (largest == 0.0) return std::isfinite(kx) && std::isfinite(ky);
+    // A copy's coordinates are k x + (1 - k) mean, so they grow at most by |k| + |1 - k| times
+    // the largest one. The mean, summed in single precision, may exceed the largest coordinate
+    // by (1 + e)^(n + 1) (e = 2^-24, the rounding of single precision); each copy rounds three
+    // more times.
+    constexpr double e = 6e-8;
+    const double meanExcess = 1.0 + 1.01 * (s.figureCount + 1) * e;
+    auto factor = [&](double k) {
+        return (std::fabs(k) + std::fabs(1.0 - k) * meanExcess) * (1.0 + 4.0 * e);
+    };
+    const double perStep = std::max(factor(kx), factor(ky));
+    if (!std::isfinite(perStep)) return false;
+    return std::log(largest) + count * std::log(perStep) <= std::log(kSafeMagnitude);
+}
 
 void drawFigureOutline(CommandContext& ctx, Color color) {
     const DrawingState& s = ctx.state;
@@ -78,6 +118,8 @@ bool rotateFigure(DrawingState& s, double degrees, float cx, float cy) {
         const double oldX = s.figureX[i];
         const double oldY = s.figureY[i];
         x = oldX * c - oldY * sn + (1.0 - c) * cx + cy * sn;
+        // The new Y is computed from the old X kept to seven significant digits, not from the
+        // exact single-precision X.
         y = keptSevenDigits(s.figureX[i]) * sn + oldY * c + (1.0 - c) * cy - cx * sn;
     });
 }

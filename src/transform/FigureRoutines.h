@@ -19,4 +19,10 @@ void drawFigureOutline(CommandContext& ctx, Color color);
 // False, with the figure left as it was, when a new coordinate would not fit in single precision.
 [[nodiscard]] bool rotateFigure(DrawingState& state, double degrees, float cx, float cy);
 
+// Cheap bounds that prove `count` rotations (or scalings) in a row keep every coordinate well
+// within single precision, so a trial run is not needed. False means only that the bound cannot
+// tell; the steps may still fit.
+bool rotationsStayInRange(const DrawingState& state, double degrees, float cx, float cy, int count);
+bool scalingsStayInRange(const DrawingState& state, float kx, float ky, int count);
+
 }  // namespace moyan

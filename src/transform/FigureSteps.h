@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+#include <vector>
+
 #include "model/CommandContext.h"
 #include "transform/FigureRoutines.h"
 #include "transform/TransformTexts.h"
@@ -10,25 +13,57 @@ enum class OldOutline { Erase, Keep };
 
 // Runs `step` (a scaling or rotation of the figure list, false when it would overflow) `count`
 // times, drawing the outline in drawColor after each run; with OldOutline::Erase the outline is
-// first drawn in backColor. All runs are tried on a copy of the figure beforehand: when one would
-// leave single precision, a message says so and nothing is erased, changed or drawn. False when
-// refused.
+// first drawn in backColor. It is all or nothing: when one run would leave single precision, a
+// message says so and nothing is erased, changed or drawn; when the user cancels the progress
+// dialog, the figure list and the canvas are put back as they were. Unless `staysInRange`
+// (a bound that proves no run can overflow), all runs are first tried on a copy of the figure,
+// so a refusal comes before any drawing. `label` names the work in the progress dialog.
+// False when refused or cancelled.
 template <class Step>
-bool runFigureSteps(CommandContext& ctx, int count, OldOutline old, Step step) {
-    DrawingState trial;
-    trial.figureX = ctx.state.figureX;
-    trial.figureY = ctx.state.figureY;
-    trial.figureCount = ctx.state.figureCount;
-    for (int c = 1; c <= count; ++c) {
-        if (!step(trial)) {
+bool runFigureSteps(CommandContext& ctx, int count, OldOutline old, bool staysInRange,
+                    std::string_view label, Step step) {
+    DrawingState& s = ctx.state;
+    const int runs = count > 0 ? count : 0;
+    const auto progress = ctx.dialogs.startProgress(label, staysInRange ? runs : 2 * runs);
+    int done = 0;
+    if (!staysInRange) {
+        DrawingState trial;
+        trial.figureX = s.figureX;
+        trial.figureY = s.figureY;
+        trial.figureCount = s.figureCount;
+        for (int c = 1; c <= runs; ++c) {
+            if (!step(trial)) {
+                ctx.dialogs.messageBox(texts::kFigureOutOfRange);
+                return false;
+            }
+            if (!progress->step(++done)) return false;
+        }
+    }
+
+    const auto end = s.figureCount + 1;
+    const std::vector<float> keptX(s.figureX.begin(), s.figureX.begin() + end);
+    const std::vector<float> keptY(s.figureY.begin(), s.figureY.begin() + end);
+    const CanvasSnapshot keptCanvas = ctx.canvas.snapshot();
+    auto putBack = [&] {
+        std::copy(keptX.begin(), keptX.end(), s.figureX.begin());
+        std::copy(keptY.begin(), keptY.end(), s.figureY.begin());
+        ctx.canvas.restore(keptCanvas);
+    };
+
+    if (old == OldOutline::Erase) drawFigureOutline(ctx, s.backColor);
+    for (int c = 1; c <= runs; ++c) {
+        // Neither the trial nor the bound lets this fail; should it all the same, the rule
+        // holds: the message, and nothing changed.
+        if (!step(s)) {
+            putBack();
             ctx.dialogs.messageBox(texts::kFigureOutOfRange);
             return false;
         }
-    }
-    if (old == OldOutline::Erase) drawFigureOutline(ctx, ctx.state.backColor);
-    for (int c = 1; c <= count; ++c) {
-        if (!step(ctx.state)) break;  // cannot happen: the trial ran the same steps
-        drawFigureOutline(ctx, ctx.state.drawColor);
+        drawFigureOutline(ctx, s.drawColor);
+        if (!progress->step(++done)) {
+            putBack();
+            return false;
+        }
     }
     return true;
 }

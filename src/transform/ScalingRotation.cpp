@@ -30,7 +30,8 @@ void combinedTransformation(CommandContext& ctx) {
 void uniformScaling(CommandContext& ctx) {
     const auto k = askSingle(ctx.dialogs, texts::kScaleFactorPrompt);
     if (!k) return;
-    runFigureSteps(ctx, 1, OldOutline::Erase,
+    runFigureSteps(ctx, 1, OldOutline::Erase, scalingsStayInRange(ctx.state, *k, *k, 1),
+                   texts::kScalingProgress,
                    [k = *k](DrawingState& s) { return scaleFigure(s, k, k); });
 }
 
@@ -39,7 +40,8 @@ void nonUniformScaling(CommandContext& ctx) {
     if (!kx) return;
     const auto ky = askSingle(ctx.dialogs, texts::kScaleYPrompt);
     if (!ky) return;
-    runFigureSteps(ctx, 1, OldOutline::Keep,
+    runFigureSteps(ctx, 1, OldOutline::Keep, scalingsStayInRange(ctx.state, *kx, *ky, 1),
+                   texts::kScalingProgress,
                    [kx = *kx, ky = *ky](DrawingState& s) { return scaleFigure(s, kx, ky); });
 }
 
@@ -48,9 +50,11 @@ void rotation(CommandContext& ctx) {
     if (!degrees) return;
     const auto centre = askRotationCentre(ctx.dialogs);
     if (!centre) return;
-    runFigureSteps(ctx, 1, OldOutline::Erase, [a = *degrees, c = *centre](DrawingState& s) {
-        return rotateFigure(s, a, c.x, c.y);
-    });
+    runFigureSteps(ctx, 1, OldOutline::Erase,
+                   rotationsStayInRange(ctx.state, *degrees, centre->x, centre->y, 1),
+                   texts::kRotationProgress, [a = *degrees, c = *centre](DrawingState& s) {
+                       return rotateFigure(s, a, c.x, c.y);
+                   });
 }
 
 }  // namespace moyan

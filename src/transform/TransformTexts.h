@@ -25,6 +25,12 @@ inline constexpr const char* kAngleRoundsToZero =
 inline constexpr const char* kScaleArrayFactorPrompt = "请输入比例的大小";
 inline constexpr const char* kScaleArrayCountPrompt = "请输入比例阵列的次数";
 
+// Progress dialogs.
+inline constexpr const char* kScalingProgress = "正在缩放图形……";
+inline constexpr const char* kRotationProgress = "正在旋转图形……";
+inline constexpr const char* kCircularArrayProgress = "正在绘制环型阵列……";
+inline constexpr const char* kScaleArrayProgress = "正在绘制比例阵列……";
+
 // Refusals.
 inline constexpr const char* kFigureOutOfRange = "变换后图形的坐标超出了允许的范围，图形没有改变。";
 

@@ -2,12 +2,18 @@
 
 #include <QAbstractButton>
 #include <QColorDialog>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QProgressDialog>
+#include <algorithm>
+#include <memory>
 
 #include "canvas/RasterCanvas.h"
 #include "model/ModelTexts.h"
+#include "ui/QtDialogTexts.h"
 #include "ui/QtText.h"
 #include "ui/ShellTexts.h"
 
@@ -43,7 +49,66 @@ std::optional<std::string> runFileDialog(QWidget* parent, std::string_view name,
     return dialog.selectedFiles().first().toStdString();
 }
 
+// Work is timed from its start. After a first look it is judged by its pace: once it has taken,
+// or is clearly going to take, half a second, the progress dialog opens. From then on the
+// window is repainted and the cancel button answered every few hundredths of a second.
+class QtProgress : public Progress {
+  public:
+    static constexpr qint64 kFirstLookMs = 50;
+    static constexpr qint64 kShowFromMs = 500;
+    static constexpr qint64 kRefreshEveryMs = 30;
+
+    QtProgress(QWidget* parent, std::string_view label, int total)
+        : parent_(parent), label_(toQString(label)), total_(std::max(total, 1)) {
+        clock_.start();
+    }
+
+    bool step(int done) override {
+        const qint64 elapsed = clock_.elapsed();
+        if (!dialog_) {
+            if (elapsed < kFirstLookMs) return true;
+            const double expected = done > 0 ? static_cast<double>(elapsed) * total_ / done
+                                             : static_cast<double>(kShowFromMs);
+            if (elapsed < kShowFromMs && expected < kShowFromMs) return true;
+            open();
+        } else if (elapsed - refreshedAt_ < kRefreshEveryMs) {
+            return !dialog_->wasCanceled();
+        }
+        refreshedAt_ = elapsed;
+        dialog_->setValue(std::clamp(done, 0, total_));
+        QCoreApplication::processEvents();
+        return !dialog_->wasCanceled();
+    }
+
+  private:
+    void open() {
+        dialog_ = std::make_unique<QProgressDialog>(parent_);
+        dialog_->setWindowTitle(QString::fromUtf8(texts::kAppTitle));
+        dialog_->setLabelText(label_);
+        dialog_->setCancelButtonText(QString::fromUtf8(texts::kCancelLongCommand));
+        dialog_->setRange(0, total_);
+        // Modal for the whole program: while events are processed for repainting and the
+        // cancel button, no other command may start.
+        dialog_->setWindowModality(Qt::ApplicationModal);
+        dialog_->setMinimumDuration(0);
+        dialog_->setAutoClose(false);
+        dialog_->setAutoReset(false);
+        dialog_->show();
+    }
+
+    QWidget* parent_;
+    QString label_;
+    int total_;
+    QElapsedTimer clock_;
+    qint64 refreshedAt_ = 0;
+    std::unique_ptr<QProgressDialog> dialog_;
+};
+
 }  // namespace
+
+std::unique_ptr<Progress> QtDialogs::startProgress(std::string_view label, int total) {
+    return std::make_unique<QtProgress>(parent_, label, total);
+}
 
 MessageAnswer QtDialogs::messageBox(std::string_view text, MessageButtons buttons,
                                     std::string_view title) {

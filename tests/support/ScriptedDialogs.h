@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -13,7 +14,7 @@ namespace moyan::testing {
 // Dialogs with answers given in advance. Every box shown is recorded; a box that has no
 // scripted answer left fails the test loudly instead of blocking.
 class ScriptedDialogs : public Dialogs {
-public:
+  public:
     struct Shown {
         std::string kind;  // "message", "input", "open", "save", "color", "text"
         std::string text;  // the message, prompt or dialog name
@@ -21,14 +22,24 @@ public:
         MessageButtons buttons = MessageButtons::Ok;
     };
 
-    std::deque<MessageAnswer> messageAnswers;        // used for OK/Cancel and Yes/No boxes
-    std::deque<std::optional<std::string>> inputs;   // nullopt = cancelled
-    std::deque<std::optional<std::string>> files;    // open and save dialogs, in order
+    std::deque<MessageAnswer> messageAnswers;       // used for OK/Cancel and Yes/No boxes
+    std::deque<std::optional<std::string>> inputs;  // nullopt = cancelled
+    std::deque<std::optional<std::string>> files;   // open and save dialogs, in order
     std::deque<Color> colors;
     std::vector<Color> colorStarts;  // the current colour each colour dialog was given
     std::vector<Shown> shown;
 
-    MessageAnswer messageBox(std::string_view text, MessageButtons buttons, std::string_view title) override {
+    // Progress is announced for work that may take long, but the real dialog shows only once
+    // it does, so it is kept apart from `shown`: the label and total of the last announcement
+    // and every step reported since. The user presses cancel at the step that reports
+    // `cancelAtStep` done (never when unset).
+    std::optional<int> cancelAtStep;
+    std::string progressLabel;
+    int progressTotal = -1;
+    std::vector<int> progressSteps;
+
+    MessageAnswer messageBox(std::string_view text, MessageButtons buttons,
+                             std::string_view title) override {
         shown.push_back({"message", std::string(text), std::string(title), buttons});
         if (buttons == MessageButtons::Ok) return MessageAnswer::Ok;
         return pop(messageAnswers, "message box");
@@ -37,11 +48,13 @@ public:
         shown.push_back({"input", std::string(prompt), {}, MessageButtons::Ok});
         return pop(inputs, "input box");
     }
-    std::optional<std::string> openFileName(std::string_view name, std::string_view filter) override {
+    std::optional<std::string> openFileName(std::string_view name,
+                                            std::string_view filter) override {
         shown.push_back({"open", std::string(name), std::string(filter), MessageButtons::Ok});
         return pop(files, "open dialog");
     }
-    std::optional<std::string> saveFileName(std::string_view name, std::string_view filter) override {
+    std::optional<std::string> saveFileName(std::string_view name,
+                                            std::string_view filter) override {
         shown.push_back({"save", std::string(name), std::string(filter), MessageButtons::Ok});
         return pop(files, "save dialog");
     }
@@ -51,6 +64,12 @@ public:
         return pop(colors, "colour dialog");
     }
     void showTextDialog() override { shown.push_back({"text", "wzhi", {}, MessageButtons::Ok}); }
+    std::unique_ptr<Progress> startProgress(std::string_view label, int total) override {
+        progressLabel = label;
+        progressSteps.clear();
+        progressTotal = total;
+        return std::make_unique<ScriptedProgress>(*this);
+    }
 
     std::vector<std::string> messages() const { return texts("message"); }
     std::vector<std::string> prompts() const { return texts("input"); }
@@ -61,10 +80,23 @@ public:
         return out;
     }
 
-private:
+  private:
+    class ScriptedProgress : public Progress {
+      public:
+        explicit ScriptedProgress(ScriptedDialogs& owner) : owner_(owner) {}
+        bool step(int done) override {
+            owner_.progressSteps.push_back(done);
+            return !(owner_.cancelAtStep && done >= *owner_.cancelAtStep);
+        }
+
+      private:
+        ScriptedDialogs& owner_;
+    };
+
     template <class T>
     static T pop(std::deque<T>& q, const char* what) {
-        if (q.empty()) throw std::logic_error(std::string("no scripted answer left for the ") + what);
+        if (q.empty())
+            throw std::logic_error(std::string("no scripted answer left for the ") + what);
         T v = q.front();
         q.pop_front();
         return v;

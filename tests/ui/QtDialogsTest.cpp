@@ -7,7 +7,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QThread>
 #include <QTimer>
 #include <functional>
 
@@ -76,6 +78,44 @@ TEST(QtDialogs, SaveDialogReplacesAnExistingFileWithoutAsking) {
     EXPECT_EQ(name, QString("CommonDialog1"));
     EXPECT_EQ(filter, QString("(*.bmp)"));
     EXPECT_FALSE(confirms);
+}
+
+TEST(QtDialogs, ProgressOfLongWorkOpensInChineseAndItsCancelStopsTheWork) {
+    QtDialogs dialogs(nullptr);
+    QString title, label, cancelText;
+    bool applicationModal = false;
+    whenDialogOpens([&](QWidget* w) {
+        auto* progress = qobject_cast<QProgressDialog*>(w);
+        ASSERT_NE(progress, nullptr);
+        title = progress->windowTitle();
+        label = progress->labelText();
+        applicationModal = progress->windowModality() == Qt::ApplicationModal;
+        const auto buttons = progress->findChildren<QPushButton*>();
+        ASSERT_EQ(buttons.size(), 1);
+        cancelText = buttons[0]->text();
+        buttons[0]->click();
+    });
+    // 3,000 steps of 1 ms: clearly more than half a second.
+    const auto progress = dialogs.startProgress("正在绘制环型阵列……", 3000);
+    int done = 0;
+    while (done < 3000) {
+        QThread::msleep(1);
+        if (!progress->step(++done)) break;
+    }
+    EXPECT_LT(done, 3000);
+    EXPECT_EQ(title, QString("墨砚画板"));
+    EXPECT_EQ(label, QString("正在绘制环型阵列……"));
+    EXPECT_EQ(cancelText, QString("取消"));
+    EXPECT_TRUE(applicationModal);
+}
+
+TEST(QtDialogs, ProgressOfShortWorkNeverOpens) {
+    QtDialogs dialogs(nullptr);
+    const auto progress = dialogs.startProgress("正在填充晕线……", 100000);
+    for (int done = 1; done <= 100000; ++done) ASSERT_TRUE(progress->step(done));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_EQ(qobject_cast<QProgressDialog*>(w), nullptr);
 }
 
 }  // namespace

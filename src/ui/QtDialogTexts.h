@@ -1,0 +1,8 @@
+#pragma once
+
+namespace moyan::texts {
+
+// The progress dialog of long commands.
+inline constexpr const char* kCancelLongCommand = "取消";
+
+}  // namespace moyan::texts
