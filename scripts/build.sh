@@ -24,6 +24,6 @@ cmake --build build -j"$(nproc)"
 
 case "$mode" in
     run) exec ./build/moyan ;;
-    test) cd build && ctest --output-on-failure -j"$(nproc)" ;;
+    test) (cd build && ctest --output-on-failure -j"$(nproc)") && ./scripts/harden.sh ;;
     *) echo "usage: $0 [run|test]" >&2; exit 2 ;;
 esac

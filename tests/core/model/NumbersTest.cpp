@@ -152,6 +152,12 @@ TEST(ParseAnswerNumber, TheWholeAnswerMustBeANumber) {
         {"-", std::nullopt},
         {"0", 0.0},
         {"90\r\n", 90.0},
+        {"2abc", std::nullopt},
+        {"0,5", std::nullopt},
+        {"&H2", 2.0},
+        {"5D-1", 0.5},
+        {"1 2.5", 12.5},  // blanks inside are skipped, as in the X/Y boxes
+        {"3.40282347e+38", 3.40282347e+38},
     };
     for (auto c : cases) EXPECT_EQ(parseAnswerNumber(c.text), c.value) << '"' << c.text << '"';
 }
