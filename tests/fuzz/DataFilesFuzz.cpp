@@ -4,6 +4,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -37,15 +38,24 @@ class MemoryFile {
 };
 
 const std::filesystem::path& scratchFolder() {
-    static const std::filesystem::path dir = [] {
-        std::filesystem::path d = std::filesystem::exists("/dev/shm")
-                                      ? std::filesystem::path("/dev/shm")
-                                      : std::filesystem::temp_directory_path();
-        d /= "moyan-fuzz-" + std::to_string(::getpid());
-        std::filesystem::create_directories(d);
+    // Never destroyed, so that the clean-up at exit still has it.
+    static const auto* dir = [] {
+        auto* d = new std::filesystem::path(std::filesystem::exists("/dev/shm")
+                                                ? std::filesystem::path("/dev/shm")
+                                                : std::filesystem::temp_directory_path());
+        *d /= "moyan-fuzz-" + std::to_string(::getpid());
+        std::filesystem::create_directories(*d);
         return d;
     }();
-    return dir;
+    static const bool cleanUp = [] {
+        // libFuzzer ends a timed run through exit().
+        return std::atexit([] {
+                   std::error_code ec;
+                   std::filesystem::remove_all(*dir, ec);
+               }) == 0;
+    }();
+    (void)cleanUp;
+    return *dir;
 }
 
 void checkMessages(const testing::ScriptedDialogs& dialogs) {
