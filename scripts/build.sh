@@ -25,6 +25,7 @@ cmake --build build -j"$(nproc)"
 
 case "$mode" in
     run) exec ./build/moyan ;;
-    test) (cd build && ctest --output-on-failure -j"$(nproc)") && ./scripts/check-package.sh build ;;
+    test) (cd build && ctest --output-on-failure -j"$(nproc)") && ./scripts/check-package.sh build &&
+        ./scripts/harden.sh ;;
     *) echo "usage: $0 [run|test]" >&2; exit 2 ;;
 esac

@@ -110,8 +110,8 @@ void typedCircle(CommandContext& ctx, float x, float y) {
         s.circleCenterTyped = true;
         return;
     }
-    drawCircleThrough(ctx, x, y);
-    s.circleCenterTyped = false;
+    // A refused point leaves the centre waiting for a nearer one.
+    if (drawCircleThrough(ctx, x, y)) s.circleCenterTyped = false;
 }
 
 }  // namespace
@@ -154,12 +154,17 @@ void completeRectangle(CommandContext& ctx, float x, float y, bool alwaysDraw) {
     c.drawLine(fx[4], fy[4], fx[3], fy[3], s.drawColor);
 }
 
-void drawCircleThrough(CommandContext& ctx, float x, float y) {
+bool drawCircleThrough(CommandContext& ctx, float x, float y) {
     const DrawingState& s = ctx.state;
     const double dx = static_cast<double>(s.circleCenterX) - x;
     const double dy = static_cast<double>(s.circleCenterY) - y;
-    const auto r = static_cast<float>(std::sqrt(dx * dx + dy * dy));
-    ctx.canvas.drawCircle(s.circleCenterX, s.circleCenterY, r, s.drawColor);
+    const auto r = checkedSingle(std::sqrt(dx * dx + dy * dy));
+    if (!r) {
+        ctx.dialogs.messageBox(texts::kRadiusOutOfRange);
+        return false;
+    }
+    ctx.canvas.drawCircle(s.circleCenterX, s.circleCenterY, *r, s.drawColor);
+    return true;
 }
 
 void toolPressStep(CommandContext& ctx, float x, float y, EraseOrder order) {
@@ -212,8 +217,7 @@ void canvasRelease(CommandContext& ctx, float x, float y) {
             setSecondCorner(ctx, x, y);
             break;
         case ToolMode::Circle:
-            drawCircleThrough(ctx, x, y);
-            s.circleCenterTyped = false;
+            if (drawCircleThrough(ctx, x, y)) s.circleCenterTyped = false;
             break;
         case ToolMode::Rectangle:
             completeRectangle(ctx, x, y, true);

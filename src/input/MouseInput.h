@@ -28,7 +28,8 @@ std::string pointerReadout(float v);
 // `alwaysDraw` is the mouse release, which draws vertices 1..4 whatever the count.
 void completeRectangle(CommandContext& ctx, float x, float y, bool alwaysDraw);
 
-// A circle from the stored centre through (x, y).
-void drawCircleThrough(CommandContext& ctx, float x, float y);
+// A circle from the stored centre through (x, y). A radius beyond single precision gets a
+// message and draws nothing (false).
+bool drawCircleThrough(CommandContext& ctx, float x, float y);
 
 }  // namespace moyan

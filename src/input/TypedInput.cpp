@@ -7,14 +7,14 @@
 namespace moyan {
 
 bool commitTypedPoint(CommandContext& ctx, std::string_view xText, std::string_view yText) {
-    const double x = readLeadingNumber(xText);
-    const double y = readLeadingNumber(yText);
-    if (!fitsFloat(x) || !fitsFloat(y)) {
+    const auto x = checkedSingle(readLeadingNumber(xText));
+    const auto y = checkedSingle(readLeadingNumber(yText));
+    if (!x || !y) {
         ctx.dialogs.messageBox(texts::kValueOutOfRange);
         return false;
     }
     ctx.state.pictureSaved = false;
-    toolPressStep(ctx, static_cast<float>(x), static_cast<float>(y), EraseOrder::Typed);
+    toolPressStep(ctx, *x, *y, EraseOrder::Typed);
     return true;
 }
 

@@ -18,21 +18,62 @@ std::optional<std::int16_t> toInt16(double v) {
     return static_cast<std::int16_t>(r);
 }
 
-bool fitsFloat(double v) {
-    return std::isfinite(v) &&
-           std::fabs(v) <= static_cast<double>(std::numeric_limits<float>::max());
-}
+namespace {
+
+// Half a unit in the last place above the largest single: a double below this rounds to a finite
+// single (3.40282347E+38, as most programs print the largest one, among them), from here on to
+// infinity.
+constexpr double kSingleOverflow = 0x1.ffffffp+127;
+
+}  // namespace
+
+bool fitsFloat(double v) { return std::fabs(v) < kSingleOverflow; }
 
 float toSingle(double v) {
-    constexpr double kMax = std::numeric_limits<float>::max();
-    if (v > kMax) return std::numeric_limits<float>::infinity();
-    if (v < -kMax) return -std::numeric_limits<float>::infinity();
-    return static_cast<float>(v);
+    constexpr float kMax = std::numeric_limits<float>::max();
+    if (std::isnan(v) || std::fabs(v) <= kMax) return static_cast<float>(v);
+    // Spelled out: between the largest single and infinity the language leaves the choice open.
+    return std::copysign(fitsFloat(v) ? kMax : std::numeric_limits<float>::infinity(),
+                         static_cast<float>(v > 0 ? 1 : -1));
+}
+
+std::optional<float> checkedSingle(double v) {
+    if (!fitsFloat(v)) return std::nullopt;
+    return toSingle(v);
 }
 
 namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+
+constexpr std::int64_t kExponentCap = 1'000'000'000'000;
+
+// The nearest double to 0.d1d2d3… × 10^(pointAt + exponent), where `digits` are d1 d2 d3 …,
+// judged by the value and not by how it is written: "0." with hundreds of zeros before a 1 is
+// tiny (0), a 1 with hundreds of zeros before "E-1" is huge (infinity).
+double decimalValue(std::string_view digits, std::size_t pointAt, std::int64_t exponent) {
+    const std::size_t first = digits.find_first_not_of('0');
+    if (first == std::string_view::npos) return 0.0;
+    const std::size_t last = digits.find_last_not_of('0');
+    // The value is 0.(significant digits) × 10^scale, with a first digit that is not 0: its
+    // magnitude lies in [10^(scale-1), 10^scale).
+    const std::int64_t scale =
+        static_cast<std::int64_t>(pointAt) - static_cast<std::int64_t>(first) + exponent;
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    if (scale > 400) return kInfinity;
+    if (scale < -400) return 0.0;
+    std::string normal = "0.";
+    normal.append(digits.substr(first, last - first + 1));
+    normal += 'e';
+    normal += std::to_string(scale);
+    double value = 0.0;
+    const auto [ptr, ec] = std::from_chars(normal.data(), normal.data() + normal.size(), value);
+    (void)ptr;
+    // from_chars leaves value untouched when the result is out of range; the scale says which
+    // way, now that it is the value's own.
+    if (ec == std::errc::result_out_of_range) return scale > 0 ? kInfinity : 0.0;
+    return value;
+}
 
 // Scans text (blanks anywhere skipped) for the leading number. Reports how far the scan got, in
 // original characters, so callers can tell whether anything follows the number.
@@ -90,7 +131,8 @@ Scan scanNumber(std::string_view text) {
         return scan;
     }
 
-    std::string normal;  // the number without blanks, in from_chars syntax
+    std::string digits;       // the mantissa's digits without blanks and point
+    std::size_t pointAt = 0;  // how many of them stand before the decimal point
     bool negative = false;
     if (c == '+' || c == '-') {
         negative = c == '-';
@@ -100,54 +142,48 @@ Scan scanNumber(std::string_view text) {
     bool seenPoint = false;
     while (c >= 0) {
         if (c >= '0' && c <= '9') {
-            normal += static_cast<char>(c);
+            digits += static_cast<char>(c);
             scan.anyDigit = true;
         } else if (c == '.' && !seenPoint) {
-            normal += '.';
             seenPoint = true;
+            pointAt = digits.size();
         } else {
             break;
         }
         take();
         c = peek();
     }
+    if (!seenPoint) pointAt = digits.size();
     if (!scan.anyDigit) {
         scan.end = 0;
         return scan;
     }
+    std::int64_t exponent = 0;
     if (c == 'E' || c == 'e' || c == 'D' || c == 'd') {
         const std::size_t beforeExponent = scan.end;
         take();
-        std::string exponent;
+        bool expNegative = false;
+        bool expSign = false;
         c = peek();
         if (c == '+' || c == '-') {
-            exponent += static_cast<char>(c);
+            expNegative = c == '-';
+            expSign = true;
             take();
             c = peek();
         }
         bool expDigit = false;
-        std::size_t significant = 0;  // leading zeros of the exponent do not count
         while (c >= '0' && c <= '9') {
-            if (c != '0' || significant > 0) ++significant;
-            if (significant > 0 && significant <= 8) exponent += static_cast<char>(c);
+            // Far beyond any exponent that matters, and far from the int64 limit.
+            if (exponent < kExponentCap) exponent = exponent * 10 + (c - '0');
             expDigit = true;
             take();
             c = peek();
         }
-        if (expDigit)
-            normal += "e" + exponent;
-        else if (exponent.empty())
+        if (expNegative) exponent = -exponent;
+        if (!expDigit && !expSign)
             scan.end = beforeExponent + 1;  // "1E" reads as 1; the E is used up
     }
-    double value = 0.0;
-    auto [ptr, ec] = std::from_chars(normal.data(), normal.data() + normal.size(), value);
-    if (ec == std::errc::result_out_of_range) {
-        // from_chars leaves value untouched on overflow/underflow; tell them apart by the exponent.
-        const auto e = normal.find('e');
-        const bool tiny = e != std::string::npos && normal[e + 1] == '-';
-        value = tiny ? 0.0 : std::numeric_limits<double>::infinity();
-    }
-    (void)ptr;
+    const double value = decimalValue(digits, pointAt, exponent);
     scan.value = negative ? -value : value;
     return scan;
 }

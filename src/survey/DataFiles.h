@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,20 +19,50 @@ std::filesystem::path pathFromUtf8(std::string_view utf8);
 // a huge file chosen by mistake cannot exhaust the memory.
 constexpr std::uintmax_t kMaxDataFileBytes = 64u << 20;
 
+// Why a file could not be read.
+enum class ReadFailure {
+    NotFound,      // no such file (or a folder on the way is missing)
+    NotAFile,      // a folder, a device, a pipe: nothing a data file can be
+    TooLarge,      // more than kMaxDataFileBytes
+    NoPermission,  // the file or a folder on the way may not be read
+    ReadError,     // opened, but reading failed
+};
+
+// The whole content of a regular file, or why there is none.
+struct WholeFile {
+    std::optional<std::string> bytes;
+    ReadFailure failure = ReadFailure::ReadError;  // when bytes is empty
+};
+WholeFile readWholeFileOrWhy(const std::filesystem::path& path);
+
 // The whole content of a regular file; nullopt when it cannot be opened or read, is not a
 // regular file (a folder, a device) or is larger than kMaxDataFileBytes.
 std::optional<std::string> readWholeFile(const std::filesystem::path& path);
 
-// Writes `bytes` to a new file beside `target` and renames it into place, so that a failure
-// neither leaves a half-written file nor destroys the one it would have replaced. A replaced
-// file's permissions are kept; through a symbolic link the linked file is replaced. A
-// write-protected target is refused. Where the folder takes no new file but the target may be
-// written, it is written in place. False, with the target untouched, when anything fails.
+// The message for a file that could not be read: the path and the reason.
+std::string describeReadFailure(ReadFailure failure, std::string_view path);
+
+// Writes some of `size` bytes to the open file `fd` and says how many, or -1 with errno set, as
+// ::write does. The program uses ::write; tests put in one that fails part way.
+using WriteSome = std::function<long(int fd, const char* data, std::size_t size)>;
+
+// Replaces the content of `target` by `bytes`, so that a failure neither leaves a half-written
+// file nor destroys the one it would have replaced: the bytes go to a new file beside the target,
+// which is flushed to the disk and then renamed into place. Once that new file exists, the target
+// is never written: if writing it fails (a full disk), it is removed and the target stays byte
+// for byte as it was. A replaced file's permissions are kept; through a symbolic link the linked
+// file is replaced. A write-protected target, and one that is not a regular file, are refused.
+// Only where the folder takes no new file at all is an existing target overwritten in place, and
+// only after the space for the whole content has been reserved for it. False when anything
+// fails.
 bool replaceFileContents(const std::filesystem::path& target, std::string_view bytes);
+bool replaceFileContents(const std::filesystem::path& target, std::string_view bytes,
+                         const WriteSome& writeSome);
 
 // Reads the data file at `path` (UTF-8) as a count and records of `fields` numbers. When the
-// file cannot be opened or breaks the item syntax, a message box says what is wrong and where,
-// followed by `consequence`, and the result is nullopt.
+// file cannot be opened or breaks the item syntax, a message box says what is wrong (why it
+// cannot be opened, or which item is wrong and where), followed by `consequence`, and the result
+// is nullopt.
 std::optional<std::vector<float>> loadDataFile(Dialogs& dialogs, std::string_view path, int fields,
                                                int maxCount, std::string_view consequence);
 

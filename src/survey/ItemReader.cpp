@@ -92,7 +92,8 @@ std::string printable(std::string_view item) {
 }
 
 struct NumberItem {
-    double value = 0.0;
+    double value = 0.0;  // as written, for the count
+    float single = 0.0f;
     std::string_view text;
 };
 
@@ -105,7 +106,8 @@ std::optional<NumberItem> readNumber(ItemCursor& cursor, std::optional<ItemProbl
         return std::nullopt;
     }
     const auto value = parseAnswerNumber(*item);
-    if (!value || !fitsFloat(*value)) {
+    const auto single = value ? checkedSingle(*value) : std::nullopt;
+    if (!single) {
         // parseAnswerNumber refuses a number beyond double range as it refuses junk; tell them
         // apart.
         const bool tooLarge = value || std::isinf(readLeadingNumber(*item));
@@ -113,7 +115,7 @@ std::optional<NumberItem> readNumber(ItemCursor& cursor, std::optional<ItemProbl
                               cursor.itemLine(), printable(*item)};
         return std::nullopt;
     }
-    return NumberItem{*value, *item};
+    return NumberItem{*value, *single, *item};
 }
 
 }  // namespace
@@ -136,7 +138,7 @@ DataRecords readDataRecords(std::string_view text, int fields, int maxCount) {
             out.values.clear();
             return out;
         }
-        out.values.push_back(static_cast<float>(number->value));
+        out.values.push_back(number->single);
     }
     out.count = *n;
     return out;

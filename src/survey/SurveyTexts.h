@@ -31,8 +31,13 @@ inline constexpr const char* kNodesHeadingGbk =
 inline constexpr const char* kNodeColumns = "x  y    z ";
 
 // What is wrong with a data file, and where. Item and line numbers count from 1.
-inline constexpr const char* kCannotOpenPrefix = "无法打开文件“";
-inline constexpr const char* kCannotOpenSuffix = "”。";
+inline constexpr const char* kCannotOpenPrefix = "无法打开文件“";  // + path
+inline constexpr const char* kCannotOpenSuffix = "”：";            // + one of the reasons
+inline constexpr const char* kNotFoundReason = "文件不存在。";
+inline constexpr const char* kNotAFileReason = "这不是一个普通文件（可能是文件夹或设备）。";
+inline constexpr const char* kTooLargeReason = "文件太大（超过 64 MB），不是本程序的数据文件。";
+inline constexpr const char* kNoPermissionReason = "没有读取这个文件的权限。";
+inline constexpr const char* kReadErrorReason = "读取文件时出错。";
 inline constexpr const char* kFileEmpty = "数据文件是空的，没有任何数据。";
 inline constexpr const char* kFileEndsAfterLine = "数据文件不完整：第 ";  // + line
 inline constexpr const char* kFileEndsMissingItem = " 行之后缺少第 ";     // + item

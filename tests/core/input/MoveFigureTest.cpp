@@ -1,5 +1,10 @@
-#include "input/MoveFigure.h"
+#include <cmath>
+#include <limits>
 
+#include "input/InputTexts.h"
+#include "input/MoveFigure.h"
+#include "input/Tools.h"
+#include "input/TypedInput.h"
 #include "support/CoreFixture.h"
 
 namespace moyan {
@@ -70,6 +75,67 @@ TEST_F(MoveFigureTest, MeanIsSummedVertexByVertexInSinglePrecision) {
     for (float v : {0.1f, 0.2f, 0.3f}) mx += v / 3.0f;
     moveFigureTo(ctx, 0, 0, EraseOrder::Mouse);
     EXPECT_EQ(state.figureX[1], 0.1f + (0.0f - mx));
+}
+
+// A vertex pushed beyond single precision used to become infinite without a word, and every
+// later command then worked on infinities and NaNs.
+TEST_F(MoveFigureTest, AMoveBeyondSinglePrecisionChangesAndDrawsNothing) {
+    constexpr float kMax = std::numeric_limits<float>::max();
+    const struct {
+        const char* name;
+        std::vector<std::pair<float, float>> figure;
+        float x, y;
+    } cases[] = {
+        {"a vertex would pass the largest single", {{3e38f, 0}, {-3e38f, 0}}, 3e38f, 0},
+        {"the same downwards", {{0, -3e38f}, {0, 3e38f}}, 0, -3e38f},
+        {"the shift itself is too long", {{kMax, 0}}, -kMax, 0},
+        {"one far vertex of many", {{1, 1}, {2, 2}, {3e38f, 3}}, 3e38f, 0},
+    };
+    for (const auto& c : cases) {
+        state.setFigureCount(0);
+        for (auto [x, y] : c.figure) ASSERT_TRUE(state.addFigureVertex(x, y));
+        state.figureClosed = true;
+        state.moveWithBasePoint = true;
+        const DrawingState before = state;
+        canvas.reset();
+        dialogs.shown.clear();
+        for (EraseOrder order : {EraseOrder::Mouse, EraseOrder::Typed}) {
+            EXPECT_FALSE(moveFigureTo(ctx, c.x, c.y, order)) << c.name;
+            EXPECT_EQ(state.figureX, before.figureX) << c.name;
+            EXPECT_EQ(state.figureY, before.figureY) << c.name;
+        }
+        EXPECT_TRUE(canvas.calls.empty()) << c.name;  // not even erased
+        EXPECT_EQ(dialogs.messages(), std::vector<std::string>(2, texts::kMoveOutOfRange))
+            << c.name;
+    }
+}
+
+TEST_F(MoveFigureTest, AMoveUpToTheLargestSingleIsAllowed) {
+    constexpr float kMax = std::numeric_limits<float>::max();
+    setFigure({{0, 0}, {2, 0}});
+    EXPECT_TRUE(moveFigureTo(ctx, kMax, -kMax, EraseOrder::Mouse));
+    EXPECT_EQ(state.figureX[1], kMax);
+    EXPECT_EQ(state.figureY[2], -kMax);
+    EXPECT_TRUE(dialogs.messages().empty());
+}
+
+// The steps of the report, through the typed boxes: after the refusal the figure still moves.
+TEST_F(MoveFigureTest, TypedFarMoveIsRefusedAndTheFigureMovesLater) {
+    selectTool(ctx, ToolMode::Line);
+    ASSERT_TRUE(commitTypedPoint(ctx, "3e38", "0"));
+    ASSERT_TRUE(commitTypedPoint(ctx, "-3e38", "0"));
+    selectTool(ctx, ToolMode::Move);
+    canvas.reset();
+    ASSERT_TRUE(commitTypedPoint(ctx, "3e38", "0"));
+    EXPECT_EQ(state.figureX[1], 3e38f);
+    EXPECT_EQ(state.figureX[2], -3e38f);
+    EXPECT_TRUE(canvas.calls.empty());
+    EXPECT_EQ(dialogs.messages(), std::vector<std::string>{texts::kMoveOutOfRange});
+    ASSERT_TRUE(commitTypedPoint(ctx, "10", "5"));
+    EXPECT_EQ(state.figureX[1], 3e38f + 10.0f);
+    EXPECT_EQ(state.figureY[2], 5.0f);
+    for (const auto& call : canvas.calls)
+        EXPECT_TRUE(std::isfinite(call.x1) && std::isfinite(call.x2));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
-#include "input/TypedInput.h"
-
+#include "input/InputTexts.h"
 #include "input/MouseInput.h"
 #include "input/Tools.h"
+#include "input/TypedInput.h"
 #include "support/CoreFixture.h"
 
 namespace moyan {
@@ -81,7 +81,8 @@ TEST_F(TypedInputTest, RectangleAlternatesCornerAndCompletion) {
     type("20", "10");
     EXPECT_EQ(state.figureCount, 4);
     EXPECT_TRUE(state.figureClosed);
-    expectLines(canvas.lines(), {{0, 10, 0, 0}, {20, 0, 0, 0}, {20, 10, 20, 0}, {0, 10, 20, 10}}, kWhite);
+    expectLines(canvas.lines(), {{0, 10, 0, 0}, {20, 0, 0, 0}, {20, 10, 20, 0}, {0, 10, 20, 10}},
+                kWhite);
     type("5", "5");  // a third point starts a new rectangle
     EXPECT_EQ(state.figureCount, 1);
     EXPECT_EQ(state.figureX[1], 5.0f);
@@ -119,6 +120,21 @@ TEST_F(TypedInputTest, CircleAlternatesCentreAndPointOnTheCircle) {
     type("0", "0");  // a new centre
     EXPECT_EQ(canvas.calls.size(), 1u);
     EXPECT_EQ(state.circleCenterX, 0.0f);
+}
+
+// An infinite radius used to reach the canvas, which dropped it without a word.
+TEST_F(TypedInputTest, ACircleThroughAFarPointIsRefusedAndTheCentreWaits) {
+    selectTool(ctx, ToolMode::Circle);
+    type("3e38", "0");
+    type("-3e38", "0");
+    EXPECT_TRUE(canvas.calls.empty());
+    EXPECT_EQ(dialogs.messages(), std::vector<std::string>{texts::kRadiusOutOfRange});
+    EXPECT_TRUE(state.circleCenterTyped);
+    EXPECT_EQ(state.circleCenterX, 3e38f);
+    type("3e38", "2");  // the centre still waits for a point on the circle
+    ASSERT_EQ(canvas.only(Op::Circle).size(), 1u);
+    EXPECT_EQ(canvas.calls[0].radius, 2.0f);
+    EXPECT_FALSE(state.circleCenterTyped);
 }
 
 TEST_F(TypedInputTest, SecondWindowCornerDisablesAndLaterPointsRedefineIt) {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <string>
 
 #include "model/Numbers.h"
 
@@ -72,6 +74,67 @@ TEST(ReadLeadingNumber, AnAbsurdExponentIsInfiniteNotACrash) {
     EXPECT_TRUE(fitsFloat(readLeadingNumber("1e38")));
 }
 
+// The size of a number decides whether it is too large or too small, not the sign of its written
+// exponent.
+TEST(ReadLeadingNumber, JudgesExtremesByTheirValue) {
+    const std::string zeros(400, '0');
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        std::string text;
+        double value;
+    } cases[] = {
+        {"0." + zeros + "1", 0},            // 1E-401
+        {"-0." + zeros + "1", -0.0},        //
+        {"1" + zeros + "E-1", inf},         // 1E+399
+        {"-1" + zeros + "D-1", -inf},       //
+        {"1" + zeros, inf},                 //
+        {"1" + zeros + "E-400", 1},         // the exponent brings it back
+        {"0." + zeros + "25E+401", 2.5},    //
+        {"0.0000" + zeros + "E+99999", 0},  // zero stays zero whatever the exponent
+        {"1e-330", 0},                      // below the smallest double
+        {"4.9406564584124654e-324", 4.9406564584124654e-324},
+        {"1e99999999999999999999", inf},  // an exponent of absurd length
+        {"1e-99999999999999999999", 0},   //
+        {"1.7976931348623157e308", 1.7976931348623157e308},
+        {"1.8e308", inf},
+    };
+    for (const auto& c : cases) {
+        const double v = readLeadingNumber(c.text);
+        EXPECT_EQ(v, c.value) << c.text.substr(0, 40);
+        EXPECT_EQ(std::signbit(v), std::signbit(c.value)) << c.text.substr(0, 40);
+    }
+    EXPECT_EQ(parseAnswerNumber("1" + zeros + "E-1"), std::nullopt);
+    EXPECT_EQ(parseAnswerNumber("0." + zeros + "1"), 0.0);
+}
+
+TEST(FitsFloat, AcceptsEverythingThatRoundsToAFiniteSingle) {
+    constexpr float kMax = std::numeric_limits<float>::max();
+    const struct {
+        const char* text;
+        std::optional<float> single;
+    } cases[] = {
+        {"3.40282347e+38", kMax},  // the largest single as most programs print it
+        {"-3.40282347E+38", -kMax},
+        {"3.4028235677973362e38", kMax},          // just below half a unit beyond it
+        {"3.4028235677973366e38", std::nullopt},  // exactly half a unit: rounds to infinity
+        {"3.4028236e38", std::nullopt},
+        {"1e39", std::nullopt},
+        {"1e38", 1e38f},
+        {"1e-50", 0.0f},  // underflows to zero, which is finite
+        {"1.5", 1.5f},
+    };
+    for (const auto& c : cases) {
+        const double v = readLeadingNumber(c.text);
+        EXPECT_EQ(fitsFloat(v), c.single.has_value()) << c.text;
+        EXPECT_EQ(checkedSingle(v), c.single) << c.text;
+    }
+    EXPECT_EQ(checkedSingle(std::numeric_limits<double>::quiet_NaN()), std::nullopt);
+    EXPECT_EQ(checkedSingle(-std::numeric_limits<double>::infinity()), std::nullopt);
+    EXPECT_EQ(toSingle(3.4028235e38), kMax);
+    EXPECT_EQ(toSingle(-1e39), -std::numeric_limits<float>::infinity());
+    EXPECT_TRUE(std::isnan(toSingle(std::numeric_limits<double>::quiet_NaN())));
+}
+
 TEST(ParseAnswerNumber, TheWholeAnswerMustBeANumber) {
     const struct {
         const char* text;
@@ -89,6 +152,12 @@ TEST(ParseAnswerNumber, TheWholeAnswerMustBeANumber) {
         {"-", std::nullopt},
         {"0", 0.0},
         {"90\r\n", 90.0},
+        {"2abc", std::nullopt},
+        {"0,5", std::nullopt},
+        {"&H2", 2.0},
+        {"5D-1", 0.5},
+        {"1 2.5", 12.5},  // blanks inside are skipped, as in the X/Y boxes
+        {"3.40282347e+38", 3.40282347e+38},
     };
     for (auto c : cases) EXPECT_EQ(parseAnswerNumber(c.text), c.value) << '"' << c.text << '"';
 }

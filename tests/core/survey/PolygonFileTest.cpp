@@ -111,7 +111,8 @@ TEST_F(PolygonFileTest, AFileThatCannotBeOpenedIsReported) {
     const std::string missing = (dir / "nowhere.txt").string();
     load(missing);
     ASSERT_EQ(dialogs.messages().size(), 2u);
-    EXPECT_EQ(dialogs.messages()[1], "无法打开文件“" + missing + "”。\r\n原来的图形保持不变。");
+    EXPECT_EQ(dialogs.messages()[1],
+              "无法打开文件“" + missing + "”：文件不存在。\r\n原来的图形保持不变。");
     expectTriangleKept();
 }
 

@@ -1,0 +1,292 @@
+// Sequences of user commands through the core, as the window would run them, with the answers of
+// every box taken from the input. After each command: no NaN or infinity on the canvas or in the
+// lists, neither list beyond 10000 entries, and a command whose input box was cancelled has
+// changed and drawn nothing.
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cfloat>
+#include <string>
+#include <vector>
+
+#include "FuzzChecks.h"
+#include "curves/BezierCurve.h"
+#include "curves/FivePointCurve.h"
+#include "fillwindow/DisplayWindow.h"
+#include "fillwindow/HatchFill.h"
+#include "fillwindow/WindowClip.h"
+#include "input/MouseInput.h"
+#include "input/Tools.h"
+#include "input/TypedInput.h"
+#include "model/CommandContext.h"
+#include "model/Numbers.h"
+#include "support/ScriptedDialogs.h"
+#include "survey/PolygonFile.h"
+#include "transform/Arrays.h"
+#include "transform/ScalingRotation.h"
+
+namespace {
+
+using namespace moyan;
+using fuzz::check;
+
+// The input, read from the front; once it is used up, every read gives zeros.
+class Bytes {
+  public:
+    Bytes(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+    bool empty() const { return pos_ >= size_; }
+    std::uint8_t byte() { return pos_ < size_ ? data_[pos_++] : 0; }
+    std::string_view take(std::size_t most) {
+        const std::size_t n = std::min<std::size_t>(most, size_ - std::min(pos_, size_));
+        const std::string_view out(reinterpret_cast<const char*>(data_ + pos_), n);
+        pos_ += n;
+        return out;
+    }
+
+  private:
+    const std::uint8_t* data_;
+    std::size_t size_;
+    std::size_t pos_ = 0;
+};
+
+// A place on the canvas, as the mouse can give it: the drawing area spans about ±130 mm.
+float canvasCoordinate(Bytes& in) {
+    return static_cast<float>(static_cast<std::int8_t>(in.byte())) + in.byte() / 256.0f;
+}
+
+// What a user might type into a box: ordinary numbers, the extremes, and the refused forms.
+std::string typedText(Bytes& in) {
+    static const char* const kTexts[] = {"0",
+                                         "1",
+                                         "2",
+                                         "3",
+                                         "-1",
+                                         "0.5",
+                                         "10",
+                                         "90",
+                                         "45",
+                                         "-30",
+                                         "360",
+                                         "100",
+                                         "1e39",
+                                         "3e38",
+                                         "-3e38",
+                                         "1E-30",
+                                         "abc",
+                                         "",
+                                         "2abc",
+                                         "0,5",
+                                         "&H2",
+                                         "5D-1",
+                                         "32767",
+                                         "-32768",
+                                         "32768",
+                                         "10000",
+                                         "0.001",
+                                         "1e20",
+                                         "-1e20",
+                                         "12,5",
+                                         "1 2.5",
+                                         "&HFFFF",
+                                         "3.40282347e38",
+                                         "-3.40282347E+38",
+                                         "1e-400",
+                                         "0.0000001",
+                                         "7",
+                                         "20"};
+    const std::uint8_t b = in.byte();
+    if (b < 2 * std::size(kTexts)) return kTexts[b % std::size(kTexts)];
+    // Any other number, written as the program writes numbers.
+    const float v = static_cast<float>(static_cast<std::int16_t>(in.byte() << 8 | in.byte())) /
+                    static_cast<float>(1 + in.byte() % 64);
+    return formatNumber(v);
+}
+
+// Scripted dialogs that answer from the input, and cancel once the script runs out.
+class FuzzDialogs : public testing::ScriptedDialogs {
+  public:
+    std::size_t cancelledBoxes = 0;
+
+    std::optional<std::string> inputBox(std::string_view prompt) override {
+        if (inputs.empty()) inputs.push_back(std::nullopt);
+        const auto answer = ScriptedDialogs::inputBox(prompt);
+        if (!answer) ++cancelledBoxes;
+        return answer;
+    }
+    MessageAnswer messageBox(std::string_view text, MessageButtons buttons,
+                             std::string_view title) override {
+        check(fuzz::validUtf8(text), "message is valid text", text);
+        if (buttons != MessageButtons::Ok && messageAnswers.empty())
+            messageAnswers.push_back(buttons == MessageButtons::YesNo ? MessageAnswer::No
+                                                                      : MessageAnswer::Cancel);
+        return ScriptedDialogs::messageBox(text, buttons, title);
+    }
+    std::optional<std::string> openFileName(std::string_view name, std::string_view f) override {
+        if (files.empty()) files.push_back(std::nullopt);
+        return ScriptedDialogs::openFileName(name, f);
+    }
+    std::optional<std::string> saveFileName(std::string_view name, std::string_view f) override {
+        if (files.empty()) files.push_back(std::nullopt);
+        return ScriptedDialogs::saveFileName(name, f);
+    }
+    Color chooseColor(Color current) override {
+        if (colors.empty()) colors.push_back(current);
+        return ScriptedDialogs::chooseColor(current);
+    }
+};
+
+// Answers for the boxes of the next command: a few typed answers and cancels, and the buttons of
+// two questions.
+void scriptAnswers(Bytes& in, FuzzDialogs& dialogs) {
+    dialogs.inputs.clear();
+    dialogs.messageAnswers.clear();
+    dialogs.files.clear();
+    const int boxes = in.byte() % 8;
+    for (int i = 0; i < boxes; ++i) {
+        if (in.byte() % 8 == 0)
+            dialogs.inputs.push_back(std::nullopt);
+        else
+            dialogs.inputs.push_back(typedText(in));
+    }
+    for (int i = 0; i < 2; ++i) {
+        static const MessageAnswer kAnswers[] = {MessageAnswer::Ok, MessageAnswer::Cancel,
+                                                 MessageAnswer::Yes, MessageAnswer::No};
+        dialogs.messageAnswers.push_back(kAnswers[in.byte() % 4]);
+    }
+}
+
+std::string polygonFile(Bytes& in, int& memoryFile) {
+    const std::string_view content = in.take(in.byte());
+    if (memoryFile < 0) memoryFile = ::memfd_create("moyan-fuzz-polygon", 0);
+    check(memoryFile >= 0, "memfd_create");
+    check(::ftruncate(memoryFile, 0) == 0 && ::lseek(memoryFile, 0, SEEK_SET) == 0,
+          "empty the memory file");
+    check(
+        ::write(memoryFile, content.data(), content.size()) == static_cast<ssize_t>(content.size()),
+        "write the memory file");
+    return "/proc/self/fd/" + std::to_string(memoryFile);
+}
+
+constexpr ToolMode kTools[] = {ToolMode::None,          ToolMode::Line,     ToolMode::Point,
+                               ToolMode::Circle,        ToolMode::Text,     ToolMode::Move,
+                               ToolMode::WindowCorners, ToolMode::Rectangle};
+
+// Runs one command chosen by the input. True for the commands that ask in input boxes and
+// promise to change nothing when one of them is cancelled.
+bool runCommand(Bytes& in, CommandContext& ctx, int& memoryFile) {
+    switch (in.byte() % 22) {
+        case 0:
+        case 1:
+        case 2:
+            selectTool(ctx, kTools[in.byte() % std::size(kTools)]);
+            return false;
+        case 3:
+        case 4:
+        case 5: {
+            ctx.state.pictureSaved = false;
+            const float x = canvasCoordinate(in), y = canvasCoordinate(in);
+            canvasPress(ctx, x, y);
+            return false;
+        }
+        case 6: {
+            const float x = canvasCoordinate(in), y = canvasCoordinate(in);
+            canvasRelease(ctx, x, y);
+            return false;
+        }
+        case 7:
+        case 8: {
+            const std::string x = typedText(in), y = typedText(in);
+            commitTypedPoint(ctx, x, y);
+            return false;
+        }
+        case 9:
+            askMoveWithBasePoint(ctx);
+            return false;
+        case 10:
+            closeFigure(ctx);
+            return false;
+        case 11:
+            if (in.byte() % 4 == 0)
+                canvasKeyReset(ctx.state);
+            else
+                clearDrawing(ctx);
+            return false;
+        case 12:
+            combinedTransformation(ctx);
+            return true;
+        case 13:
+            switch (in.byte() % 3) {
+                case 0:
+                    uniformScaling(ctx);
+                    break;
+                case 1:
+                    nonUniformScaling(ctx);
+                    break;
+                default:
+                    rotation(ctx);
+                    break;
+            }
+            return true;
+        case 14:
+            circularArray(ctx);
+            return true;
+        case 15:
+            if (scaleArray(ctx)) ctx.canvas.setEnabled(false);
+            return true;
+        case 16:
+            hatchFillCommand(ctx);
+            return true;
+        case 17:
+            defineDisplayWindow(ctx);
+            return true;
+        case 18:
+            clipFigureToWindow(ctx);
+            return false;
+        case 19:
+            if (in.byte() % 2)
+                drawBezierCurve(ctx);
+            else
+                drawBezierCurveAndFinish(ctx);
+            return false;
+        case 20:
+            drawFivePointCurve(ctx);
+            return false;
+        case 21: {
+            auto& dialogs = static_cast<FuzzDialogs&>(ctx.dialogs);
+            dialogs.files = {polygonFile(in, memoryFile)};
+            loadPolygonFile(ctx);
+            return false;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    Bytes in(data, size);
+    DrawingState state;
+    fuzz::CheckingCanvas canvas;
+    FuzzDialogs dialogs;
+    ProgramSettings settings;
+    CommandContext ctx{state, canvas, dialogs, settings};
+    int memoryFile = -1;
+    for (int step = 0; step < 64 && !in.empty(); ++step) {
+        scriptAnswers(in, dialogs);
+        const DrawingState before = state;
+        const CanvasProperties canvasBefore = canvas.properties();
+        canvas.restart();
+        dialogs.cancelledBoxes = 0;
+        const bool keepsOnCancel = runCommand(in, ctx, memoryFile);
+        fuzz::checkState(state);
+        check(std::isfinite(canvas.currentX()) && std::isfinite(canvas.currentY()),
+              "finite current position");
+        if (keepsOnCancel && dialogs.cancelledBoxes > 0) {
+            check(fuzz::sameState(state, before), "a cancelled box changes nothing");
+            check(canvas.drawn == 0, "a cancelled box draws nothing");
+            check(canvas.properties() == canvasBefore, "a cancelled box leaves the canvas alone");
+        }
+    }
+    if (memoryFile >= 0) ::close(memoryFile);
+    return 0;
+}
