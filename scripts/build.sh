@@ -9,16 +9,7 @@ packages=(build-essential cmake qt6-base-dev qt6-translations-l10n libgl-dev lib
           libbenchmark-dev fonts-wqy-microhei xvfb xauth xdotool imagemagick python3
           qt6-svg-dev dpkg-dev desktop-file-utils appstream optipng libx11-6)
 
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo="sudo"
-    $sudo apt-get update -q
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q "${missing[@]}"
-fi
+./scripts/need-packages.sh "${packages[@]}"
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build -j"$(nproc)"

@@ -12,44 +12,8 @@ layout="$here/../../src/ui/Form1Layout.h"
 mkdir -p "$work"
 rm -f "$work"/*.png "$work"/*.ppm "$work"/*.bmp
 
-for tool in Xvfb xdotool import convert python3; do
-    command -v "$tool" >/dev/null || { echo "e2e needs $tool"; exit 1; }
-done
+. "$here/start.sh"
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-app=""
-cleanup() {
-    [ -n "$app" ] && kill "$app" 2>/dev/null || true
-    kill "$xvfb" 2>/dev/null || true
-}
-trap cleanup EXIT
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
-
-"$program" >"$work/program.log" 2>&1 &
-app=$!
-# The start window gives way to the splash after two seconds; a click on the splash window
-# opens the main window. Clicks are repeated until it shows, so a slow machine cannot lose one.
-splash=$(xdotool search --sync --onlyvisible --name "^绘卷功课$" | head -1)
-main=""
-for _ in $(seq 20); do
-    sleep 0.5
-    xdotool mousemove --window "$splash" 4 4 click 1 2>/dev/null || true
-    main=$(xdotool search --onlyvisible --name "^墨砚画板$" 2>/dev/null | head -1) && [ -n "$main" ] && break
-done
-[ -n "$main" ] || { echo "the main window did not open"; exit 1; }
-sleep 1
-
-shot() { import -window root "$work/$1.png" && convert "$work/$1.png" "$work/$1.ppm"; }
-shot before
-read -r cx cy <<<"$(python3 "$here/screen.py" find-canvas "$work/before.ppm")"
-echo "drawing area at $cx,$cy"
-# The drawing area starts at (42, 50) px of the client area.
-ox=$((cx - 42))
-oy=$((cy - 50))
-
-click_at() { xdotool mousemove "$1" "$2" click 1; sleep 0.2; }
 press() {
     local x y
     read -r x y <<<"$(python3 "$here/screen.py" control "$layout" "$1")"

@@ -110,6 +110,15 @@ def check_first_drawing(img, cx, cy):
     print("first drawing found: polygon, hatch and array")
 
 
+def check_polyline(img, cx, cy, points):
+    """The white edges between consecutive points (millimetres) are drawn."""
+    for a, b in zip(points, points[1:]):
+        share = lit_along(img, cx, cy, a, b)
+        if share < 0.95:
+            raise SystemExit(f"edge {a}-{b} not drawn ({share:.0%} lit)")
+    print(f"polyline of {len(points)} points found")
+
+
 def check_colours(img, cx, cy, colours):
     for hexcolour in colours:
         rgb = tuple(int(hexcolour[i:i + 2], 16) for i in (1, 3, 5))
@@ -129,6 +138,10 @@ if __name__ == "__main__":
         print(*control_centre(sys.argv[2], sys.argv[3]))
     elif cmd == "check-first-drawing":
         check_first_drawing(read_ppm(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4]))
+    elif cmd == "check-polyline":
+        coords = [float(v) for v in sys.argv[5:]]
+        check_polyline(read_ppm(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4]),
+                       list(zip(coords[::2], coords[1::2])))
     elif cmd == "check-colours":
         check_colours(read_ppm(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4]), sys.argv[5:])
     else:

@@ -1,0 +1,44 @@
+# Sourced by the end-to-end scripts after they set `program`, `work` and `here`: starts a
+# virtual X display and the real program on it, goes through the start window and splash to the
+# main window, and finds the drawing area. Leaves `main` (the main window), `app` (the program's
+# process), `cx cy` (the drawing area's top-left corner on the screen) and `ox oy` (the client
+# area's top-left corner), and the helpers shot and click_at.
+for tool in Xvfb xdotool import convert python3; do
+    command -v "$tool" >/dev/null || { echo "e2e needs $tool"; exit 1; }
+done
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+app=""
+cleanup() {
+    [ -n "$app" ] && kill "$app" 2>/dev/null || true
+    kill "$xvfb" 2>/dev/null || true
+}
+trap cleanup EXIT
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$work/display")"
+
+"$program" >"$work/program.log" 2>&1 &
+app=$!
+# The start window gives way to the splash after two seconds; a click on the splash window
+# opens the main window. Clicks are repeated until it shows, so a slow machine cannot lose one.
+splash=$(xdotool search --sync --onlyvisible --name "^绘卷功课$" | head -1)
+main=""
+for _ in $(seq 20); do
+    sleep 0.5
+    xdotool mousemove --window "$splash" 4 4 click 1 2>/dev/null || true
+    main=$(xdotool search --onlyvisible --name "^墨砚画板$" 2>/dev/null | head -1) && [ -n "$main" ] && break
+done
+[ -n "$main" ] || { echo "the main window did not open"; exit 1; }
+sleep 1
+
+shot() { import -window root "$work/$1.png" && convert "$work/$1.png" "$work/$1.ppm"; }
+shot start
+read -r cx cy <<<"$(python3 "$here/screen.py" find-canvas "$work/start.ppm")"
+echo "drawing area at $cx,$cy"
+# The drawing area starts at (42, 50) px of the client area.
+ox=$((cx - 42))
+oy=$((cy - 50))
+
+# A click lets the program answer before the next event; a loaded machine wants longer.
+click_at() { xdotool mousemove "$1" "$2" click 1; sleep "${click_pause:-0.2}"; }
