@@ -90,7 +90,7 @@ void bindInputCommands(Form1& w) {
     w.bindCommand({"clean"}, clearDrawing);
     w.bindCommand({"close", "dbxbh"}, closeFigure);
 
-    w.bind("input", [&w] { w.runCommand([&w] { commitTyped(w); }); });
+    w.bind("input", [&w] { commitTyped(w); });
     QObject::connect(&w.textBox("Text5"), &QLineEdit::returnPressed, &w,
                      [&w] { w.textBox("Text6").setFocus(Qt::OtherFocusReason); });
     QObject::connect(&w.textBox("Text6"), &QLineEdit::returnPressed, &w,
