@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 mode=${1:-run}
-packages=(build-essential cmake qt6-base-dev qt6-translations-l10n libgl-dev libgtest-dev
+packages=(build-essential cmake qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev libgtest-dev
           libbenchmark-dev fonts-wqy-microhei xvfb xauth xdotool imagemagick python3)
 
 missing=()

@@ -91,6 +91,9 @@ class PictureRecord {
     // The bytes this record's part of the storage takes.
     std::size_t bytes() const;
 
+    // Copies that share storage answer the same; bytes() of each counts that storage again.
+    const void* storageId() const { return storage_.get(); }
+
     // True when both describe the same operations in the same storage: a renderer that drew
     // `earlier` can bring its picture up to date by drawing only what follows it.
     bool extends(const PictureRecord& earlier) const;
