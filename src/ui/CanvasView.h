@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "canvas/RasterCanvas.h"
+#include "record/PictureRecord.h"
 
 namespace moyan {
 
@@ -33,11 +34,18 @@ protected:
 
 private:
     void repaintTouched();
+    // Brings the picture drawn at the screen's resolution up to date with the record, drawing
+    // only what was added since; false when the record cannot show the picture.
+    bool updateCrisp(qreal scale);
 
     RasterCanvas& canvas_;
     // The press that started the current gesture was delivered; disabling the canvas during the
     // gesture swallows its release.
     bool pressDelivered_ = false;
+    // On a high-density screen: the picture drawn from the record at the screen's resolution,
+    // and the record as it was when drawn.
+    QImage crisp_;
+    PictureRecord crispRecord_;
 };
 
 }  // namespace moyan
