@@ -39,7 +39,7 @@ std::optional<std::string> writeSvg(const PictureRecord& record, const QString& 
         QPainter p;
         if (!p.begin(&svg)) return false;
         const double mmPerPixel = 1.0 / M::kPxPerMm;
-        paintRecordBackground(p, record, mmPerPixel);
+        paintRecordBackground(p, record, QRectF(0, 0, M::kWidthMm, M::kHeightMm));
         paintRecord(p, record, mmPerPixel);
         return p.end() && written(file);
     });
@@ -57,7 +57,9 @@ std::optional<std::string> writePdf(const PictureRecord& record, const QString& 
         QPainter p;
         if (!p.begin(&pdf)) return false;
         const double unitsPerPixel = pdf.resolution() / 96.0;
-        paintRecordBackground(p, record, unitsPerPixel);
+        const double unitsPerMm = pdf.resolution() / 25.4;
+        paintRecordBackground(p, record,
+                              QRectF(0, 0, M::kWidthMm * unitsPerMm, M::kHeightMm * unitsPerMm));
         paintRecord(p, record, unitsPerPixel);
         return p.end() && written(file);
     });

@@ -162,9 +162,8 @@ void drawText(QPainter& p, const PictureRecord::Run& run, Scale s) {
 
 }  // namespace
 
-void paintRecordBackground(QPainter& p, const PictureRecord& record, double unitsPerPixel) {
-    p.fillRect(QRectF(0, 0, M::kWidthPx * unitsPerPixel, M::kHeightPx * unitsPerPixel),
-               toQColor(record.background()));
+void paintRecordBackground(QPainter& p, const PictureRecord& record, const QRectF& area) {
+    p.fillRect(area, toQColor(record.background()));
 }
 
 void paintRecord(QPainter& p, const PictureRecord& record, double unitsPerPixel,
@@ -211,10 +210,10 @@ QImage renderRecord(const PictureRecord& record, double scale) {
     // 96 dpi, so text comes out as on the kept picture.
     image.setDotsPerMeterX(3780);
     image.setDotsPerMeterY(3780);
+    image.fill(toQColor(record.background()));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    paintRecordBackground(p, record, 1.0);
     paintRecord(p, record, 1.0);
     return image;
 }

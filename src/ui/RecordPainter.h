@@ -16,8 +16,8 @@ namespace moyan {
 void paintRecord(QPainter& p, const PictureRecord& record, double unitsPerPixel,
                  std::size_t fromValue = 0);
 
-// Fills the picture's area with the record's background colour.
-void paintRecordBackground(QPainter& p, const PictureRecord& record, double unitsPerPixel);
+// Fills `area` with the record's background colour.
+void paintRecordBackground(QPainter& p, const PictureRecord& record, const QRectF& area);
 
 // The picture drawn from its record at `scale` times the 96-dpi size, antialiased. The image's
 // device pixel ratio is `scale`, so it draws at the kept picture's size on a high-density screen.
