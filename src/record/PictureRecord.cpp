@@ -5,7 +5,17 @@ namespace moyan {
 PictureRecord::PictureRecord(Color background) { restart(background); }
 
 void PictureRecord::restart(Color background) {
-    storage_ = std::make_shared<Storage>();
+    // Storage no copy shares is kept with its capacity: clearing and drawing again is common.
+    if (storage_ && storage_.use_count() == 1) {
+        storage_->values.clear();
+        storage_->runs.clear();
+        storage_->pens.clear();
+        storage_->penIndex.clear();
+        storage_->fonts.clear();
+        storage_->texts.clear();
+    } else {
+        storage_ = std::make_shared<Storage>();
+    }
     values_ = runs_ = pens_ = fonts_ = texts_ = 0;
     operations_ = 0;
     background_ = background;

@@ -146,10 +146,10 @@ class PictureRecord {
         return true;
     }
     void appendValues(float a, float b) {
+        if (storage_->values.size() != values_) own();
         auto& v = storage_->values;
-        if (v.size() != values_) own();
-        storage_->values.push_back(a);
-        storage_->values.push_back(b);
+        v.push_back(a);
+        v.push_back(b);
         values_ += 2;
     }
     void addLineSlow(float x1, float y1, float x2, float y2, const RecordPen& pen);

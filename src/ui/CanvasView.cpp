@@ -69,7 +69,9 @@ void CanvasView::paintEvent(QPaintEvent* e) {
 
 bool CanvasView::updateCrisp(qreal scale) {
     const PictureRecord& record = canvas_.record();
-    if (record.incomplete()) return false;
+    // Drawing a picture this large again would hold up the window for seconds; the kept
+    // picture, enlarged, shows it instead.
+    if (record.incomplete() || record.operationCount() > kCrispLimit) return false;
     if (crisp_.isNull() || crisp_.devicePixelRatio() != scale || !record.extends(crispRecord_)) {
         crisp_ = renderRecord(record, scale);
     } else if (record.valueEnd() != crispRecord_.valueEnd()) {

@@ -13,6 +13,9 @@ class CanvasView : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kBorder = 2;
+    // On a high-density screen, pictures of up to this many operations are drawn at the
+    // screen's resolution.
+    static constexpr std::size_t kCrispLimit = 1'000'000;
 
     explicit CanvasView(RasterCanvas& canvas, QWidget* parent = nullptr);
 

@@ -1,6 +1,7 @@
 #include "ui/RecordPainter.h"
 
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QString>
 #include <QVarLengthArray>
 #include <algorithm>
@@ -83,6 +84,27 @@ QPen penOf(const RecordPen& r, Scale s) {
     pen.setCapStyle(r.width > 1 ? Qt::RoundCap : Qt::SquareCap);
     pen.setJoinStyle(Qt::RoundJoin);
     return pen;
+}
+
+void drawLines(QPainter& p, const float* v, std::size_t n, Scale s);
+
+// Joined lines as separate lines, for images: Qt's rasteriser strokes a long antialiased
+// polyline about three times slower, and the kept picture starts each line's dashes afresh too.
+void drawJoinedLines(QPainter& p, const float* v, std::size_t n, Scale s) {
+    QVarLengthArray<QLineF, 1024> lines;
+    QPointF prev = toPixel(v[0], v[1]);
+    for (std::size_t i = 2; i + 1 < n; i += 2) {
+        const QPointF next = toPixel(v[i], v[i + 1]);
+        QPointF a = prev, b = next;
+        prev = next;
+        if (!(inBox(a) && inBox(b)) && !clipToBox(a, b)) continue;
+        lines.append(QLineF(s(a), s(b)));
+        if (lines.size() >= 4096) {
+            p.drawLines(lines.data(), static_cast<int>(lines.size()));
+            lines.clear();
+        }
+    }
+    if (!lines.isEmpty()) p.drawLines(lines.data(), static_cast<int>(lines.size()));
 }
 
 void drawPolyline(QPainter& p, const float* v, std::size_t n, Scale s) {
@@ -169,6 +191,8 @@ void paintRecordBackground(QPainter& p, const PictureRecord& record, const QRect
 void paintRecord(QPainter& p, const PictureRecord& record, double unitsPerPixel,
                  std::size_t fromValue) {
     const Scale s{unitsPerPixel};
+    // Vector files keep a curve as one polyline.
+    const bool toImage = p.paintEngine() && p.paintEngine()->type() == QPaintEngine::Raster;
     p.save();
     record.forEachRun(
         [&](const PictureRecord::Run& run) {
@@ -179,7 +203,10 @@ void paintRecord(QPainter& p, const PictureRecord& record, double unitsPerPixel,
             p.setPen(penOf(*run.pen, s));
             switch (run.kind) {
                 case RecordKind::Polyline:
-                    drawPolyline(p, run.values, run.valueCount, s);
+                    if (toImage)
+                        drawJoinedLines(p, run.values, run.valueCount, s);
+                    else
+                        drawPolyline(p, run.values, run.valueCount, s);
                     break;
                 case RecordKind::Lines:
                     drawLines(p, run.values, run.valueCount, s);
