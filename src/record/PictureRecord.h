@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/Color.h"
+#include "record/LargeBlockAllocator.h"
 
 namespace moyan {
 
@@ -129,8 +130,8 @@ class PictureRecord {
         }
     };
     struct Storage {
-        std::vector<float> values;
-        std::vector<StoredRun> runs;
+        std::vector<float, LargeBlockAllocator<float>> values;
+        std::vector<StoredRun, LargeBlockAllocator<StoredRun>> runs;
         std::vector<RecordPen> pens;
         std::unordered_map<RecordPen, std::uint32_t, PenHash> penIndex;
         std::vector<TextFont> fonts;
