@@ -70,8 +70,7 @@ class PictureRecord {
     // Lines in style kTransparent draw nothing and are not kept.
     void addLine(float x1, float y1, float x2, float y2, const RecordPen& pen) {
         if (pen.style == kTransparent || !reserveOperation()) return;
-        if (lastKind_ == RecordKind::Polyline && pen == lastPen_ && x1 == lastX_ &&
-            y1 == lastY_) {
+        if (lastKind_ == RecordKind::Polyline && pen == lastPen_ && x1 == lastX_ && y1 == lastY_) {
             appendValues(x2, y2);
             lastRunValues_ += 2;
         } else {

@@ -11,8 +11,8 @@
 #include <QScreen>
 #include <QVector>
 
-#include "model/ModelTexts.h"
 #include "canvas/CanvasMapping.h"
+#include "model/ModelTexts.h"
 #include "ui/Artwork.h"
 #include "ui/CanvasView.h"
 #include "ui/CaptionButton.h"

@@ -63,8 +63,7 @@ std::vector<Element> readSvg(const QString& path, std::map<std::string, std::str
             if (name == "svg") root = attrs;
             inherited.push_back(attrs);
             open.push_back(name);
-            if (name != "g" && name != "svg")
-                out.push_back({name, attrs, {}});
+            if (name != "g" && name != "svg") out.push_back({name, attrs, {}});
         } else if (xml.isCharacters() && !open.empty() && open.back() == "text") {
             out.back().text += xml.text().toString().toStdString();
         } else if (xml.isEndElement()) {
@@ -101,10 +100,12 @@ TEST(PictureExport, SvgHoldsTheGeometryInMillimetresWithPensAndText) {
     const auto polylines = named(all, "polyline");
     ASSERT_EQ(polylines.size(), 4u);
     const auto points = [](const Element* e) { return e->attributes.at("points"); };
-    EXPECT_EQ(points(polylines[0]), svgX(-100) + "," + svgY(0) + " " + svgX(-50) + "," +
-                                        svgY(20) + " " + svgX(0) + "," + svgY(0) + " ");
-    EXPECT_EQ(points(polylines[1]), svgX(10) + "," + svgY(10) + " " + svgX(20) + "," + svgY(10) + " ");
-    EXPECT_EQ(points(polylines[2]), svgX(10) + "," + svgY(5) + " " + svgX(20) + "," + svgY(5) + " ");
+    EXPECT_EQ(points(polylines[0]), svgX(-100) + "," + svgY(0) + " " + svgX(-50) + "," + svgY(20) +
+                                        " " + svgX(0) + "," + svgY(0) + " ");
+    EXPECT_EQ(points(polylines[1]),
+              svgX(10) + "," + svgY(10) + " " + svgX(20) + "," + svgY(10) + " ");
+    EXPECT_EQ(points(polylines[2]),
+              svgX(10) + "," + svgY(5) + " " + svgX(20) + "," + svgY(5) + " ");
     EXPECT_EQ(polylines[0]->attributes.at("stroke"), "#ffffff");
     const double onePixelMm = 1.0 / M::kPxPerMm;
     EXPECT_NEAR(std::stod(polylines[0]->attributes.at("stroke-width")), onePixelMm, 1e-5);

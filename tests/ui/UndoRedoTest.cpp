@@ -43,7 +43,8 @@ struct UndoRedoTest : FormFixture {
     void drawSquare() {
         DrawingState& s = form->state();
         s.setFigureCount(0);
-        for (auto [x, y] : {std::pair{-20.0f, -20.0f}, {20.0f, -20.0f}, {20.0f, 20.0f}, {-20.0f, 20.0f}})
+        for (auto [x, y] :
+             {std::pair{-20.0f, -20.0f}, {20.0f, -20.0f}, {20.0f, 20.0f}, {-20.0f, 20.0f}})
             ASSERT_TRUE(s.addFigureVertex(x, y));
         auto ctx = form->context();
         drawFigureOutline(ctx, s.drawColor);
@@ -151,8 +152,7 @@ TEST_F(UndoRedoTest, EachCommandIsUndoneAndRedoneByteForByte) {
              t.dialogs->colors = {rgb(0, 0, 128)};
          },
          [](UndoRedoTest& t) { t.clickButton("pbc"); }},
-        {"foreground colour",
-         [](UndoRedoTest& t) { t.dialogs->colors = {rgb(255, 0, 0)}; },
+        {"foreground colour", [](UndoRedoTest& t) { t.dialogs->colors = {rgb(255, 0, 0)}; },
          [](UndoRedoTest& t) { t.trigger("xtys"); }},
         {"tool choice after a figure",
          [](UndoRedoTest& t) {

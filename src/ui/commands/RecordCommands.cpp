@@ -40,18 +40,16 @@ void bindRecordCommands(Form1& w) {
     w.bind("chongzuo", [&w] { w.redo(); });
     w.findChild<QAction*>("chexiao")->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     w.findChild<QAction*>("chongzuo")
-        ->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y),
-                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+        ->setShortcuts(
+            {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
 
     w.bind("dcsvg", [&w] {
-        exportPicture(w, texts::kSvgFilter, [&w](const QString& path) {
-            return writeSvg(w.canvas().record(), path);
-        });
+        exportPicture(w, texts::kSvgFilter,
+                      [&w](const QString& path) { return writeSvg(w.canvas().record(), path); });
     });
     w.bind("dcpdf", [&w] {
-        exportPicture(w, texts::kPdfFilter, [&w](const QString& path) {
-            return writePdf(w.canvas().record(), path);
-        });
+        exportPicture(w, texts::kPdfFilter,
+                      [&w](const QString& path) { return writePdf(w.canvas().record(), path); });
     });
     w.bind("dcpng", [&w] { exportPng(w); });
 }

@@ -1,11 +1,10 @@
-#include "record/PictureRecord.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "canvas/Canvas.h"
+#include "record/PictureRecord.h"
 #include "support/RecordingCanvas.h"
 
 namespace moyan {
@@ -70,9 +69,9 @@ constexpr RecordPen kRedPen{rgb(255, 0, 0), 3, kDash, 0};
 TEST(PictureRecord, KeepsEveryKindInOrderWithItsPen) {
     PictureRecord r(rgb(1, 2, 3));
     r.addLine(0, 0, 1, 1, kWhitePen);
-    r.addLine(1, 1, 2, 0, kWhitePen);   // joined: same polyline
-    r.addLine(5, 5, 6, 6, kWhitePen);   // apart: a new run
-    r.addLine(6, 6, 7, 7, kRedPen);     // joined but another pen
+    r.addLine(1, 1, 2, 0, kWhitePen);  // joined: same polyline
+    r.addLine(5, 5, 6, 6, kWhitePen);  // apart: a new run
+    r.addLine(6, 6, 7, 7, kRedPen);    // joined but another pen
     r.addCircle(1, 2, 3, kRedPen);
     r.addPoint(4, 5, kWhitePen);
     TextFont font;
