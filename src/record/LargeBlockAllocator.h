@@ -25,17 +25,17 @@ struct LargeBlockAllocator {
 
     T* allocate(std::size_t n) {
         const std::size_t bytes = n * sizeof(T);
-        if (bytes < kLargePage / 2) {
-            if (void* p = std::malloc(bytes)) return static_cast<T*>(p);
-            throw std::bad_alloc();
-        }
-        const std::size_t rounded = (bytes + kLargePage - 1) / kLargePage * kLargePage;
-        void* p = std::aligned_alloc(kLargePage, rounded);
-        if (!p) throw std::bad_alloc();
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
-        madvise(p, rounded, MADV_HUGEPAGE);
+        if (bytes >= kLargePage / 2) {
+            const std::size_t rounded = (bytes + kLargePage - 1) / kLargePage * kLargePage;
+            void* p = std::aligned_alloc(kLargePage, rounded);
+            if (!p) throw std::bad_alloc();
+            madvise(p, rounded, MADV_HUGEPAGE);
+            return static_cast<T*>(p);
+        }
 #endif
-        return static_cast<T*>(p);
+        if (void* p = std::malloc(bytes > 0 ? bytes : 1)) return static_cast<T*>(p);
+        throw std::bad_alloc();
     }
     void deallocate(T* p, std::size_t) { std::free(p); }
 

@@ -53,7 +53,7 @@ std::optional<std::string> writePdf(const PictureRecord& record, const QString& 
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
         pdf.setResolution(1200);
         pdf.setTitle(QString::fromUtf8(texts::kSvgTitle));
-        pdf.setCreator(QStringLiteral("墨砚画板"));
+        pdf.setCreator(QString::fromUtf8(texts::kExportCreator));
         QPainter p;
         if (!p.begin(&pdf)) return false;
         const double unitsPerPixel = pdf.resolution() / 96.0;

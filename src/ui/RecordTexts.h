@@ -13,5 +13,6 @@ inline constexpr const char* kRecordIncomplete =
 inline constexpr const char* kPngScalePrompt = "PNG 图片放大几倍？请输入 1、2 或 4：";
 inline constexpr const char* kPngScaleInvalid = "放大倍数只能是 1、2 或 4，图片没有导出。";
 inline constexpr const char* kSvgTitle = "墨砚画板图形";
+inline constexpr const char* kExportCreator = "墨砚画板";
 
 }  // namespace moyan::texts
