@@ -3,23 +3,37 @@
 namespace moyan {
 
 void Canvas::plotPoint(float x, float y, Color c) {
+    // A point is solid whatever the line style.
+    if (recording_) record_.addPoint(x, y, {c, p_.drawWidth, kSolid, 0});
+    ++version_;
     doPlotPoint(x, y, c);
     setCurrentPosition(x, y);
 }
 
 void Canvas::drawLine(float x1, float y1, float x2, float y2, Color c) {
+    if (recording_) record_.addLine(x1, y1, x2, y2, linePen(c));
+    ++version_;
     doDrawLine(x1, y1, x2, y2, c);
     setCurrentPosition(x2, y2);
 }
 
 void Canvas::drawCircle(float x, float y, float radius, Color c) {
+    if (recording_) record_.addCircle(x, y, radius, linePen(c));
+    ++version_;
     doDrawCircle(x, y, radius, c);
     setCurrentPosition(x, y);
 }
 
-void Canvas::printText(std::string_view text) { doPrintText(p_.currentX, p_.currentY, text); }
+void Canvas::printText(std::string_view text) {
+    if (recording_)
+        record_.addText(p_.currentX, p_.currentY, text, {p_.foreColor, 1, kSolid, 0}, p_.textFont);
+    ++version_;
+    doPrintText(p_.currentX, p_.currentY, text);
+}
 
 void Canvas::clearCanvas() {
+    record_.restart(p_.backgroundColor);
+    ++version_;
     doClear(p_.backgroundColor);
     setCurrentPosition(0.0f, 0.0f);
 }
@@ -27,6 +41,27 @@ void Canvas::clearCanvas() {
 void Canvas::setBackgroundColor(Color c) {
     p_.backgroundColor = c;
     clearCanvas();
+}
+
+CanvasSnapshot Canvas::snapshot() const {
+    std::shared_ptr<const SurfaceSnapshot> surface;
+    if (lastSurfaceVersion_ == version_) surface = lastSurface_.lock();
+    if (!surface) {
+        surface = doSnapshot();
+        lastSurface_ = surface;
+        lastSurfaceVersion_ = version_;
+    }
+    return {p_, std::move(surface), record_};
+}
+
+void Canvas::restore(const CanvasSnapshot& s) {
+    p_ = s.properties;
+    record_ = s.record;
+    ++version_;
+    doRestore(*s.surface);
+    // The picture is now exactly the kept one again.
+    lastSurface_ = s.surface;
+    lastSurfaceVersion_ = version_;
 }
 
 }  // namespace moyan

@@ -6,30 +6,9 @@
 #include <string_view>
 
 #include "model/Color.h"
+#include "record/PictureRecord.h"
 
 namespace moyan {
-
-// The font of printed text. The size is in points.
-struct TextFont {
-    std::string name = "SimSun";
-    double size = 10.5;
-    bool bold = false;
-    bool italic = false;
-    bool underline = false;
-    bool strikethrough = false;
-    bool operator==(const TextFont&) const = default;
-};
-
-// Pen patterns of drawStyle.
-enum DrawStyle : std::int16_t {
-    kSolid = 0,
-    kDash = 1,
-    kDot = 2,
-    kDashDot = 3,
-    kDashDotDot = 4,
-    kTransparent = 5,
-    kInsideSolid = 6,
-};
 
 // What a canvas implementation keeps of its picture for a snapshot; each implementation
 // defines its own.
@@ -52,15 +31,17 @@ struct CanvasProperties {
 };
 
 // Everything a canvas shows and carries, so a cancelled or undone command can put the canvas
-// back exactly as it was. Copies share the kept picture.
+// back exactly as it was. Copies share the kept picture and the record.
 struct CanvasSnapshot {
     CanvasProperties properties;
     std::shared_ptr<const SurfaceSnapshot> surface;
+    PictureRecord record;
 };
 
-// The drawing surface every command paints on, in millimetres with Y up. Drawing is immediate:
-// the surface keeps pixels only. The properties live here so every implementation agrees on
-// current-position bookkeeping; implementations paint in the do* hooks.
+// The drawing surface every command paints on, in millimetres with Y up. Implementations paint
+// in the do* hooks; the canvas itself keeps the properties, so every implementation agrees on
+// current-position bookkeeping, and a record of what it was asked to draw, from which the
+// picture can be drawn again at any resolution.
 class Canvas {
   public:
     virtual ~Canvas() = default;
@@ -99,11 +80,16 @@ class Canvas {
     void setEnabled(bool e) { p_.enabled = e; }
 
     const CanvasProperties& properties() const { return p_; }
-    CanvasSnapshot snapshot() const { return {p_, doSnapshot()}; }
-    void restore(const CanvasSnapshot& s) {
-        p_ = s.properties;
-        doRestore(*s.surface);
-    }
+    // Repeated snapshots of an unchanged picture share one kept copy of it.
+    CanvasSnapshot snapshot() const;
+    void restore(const CanvasSnapshot& s);
+
+    // What was drawn since the last clear.
+    const PictureRecord& record() const { return record_; }
+    // Counts every change of the picture (drawing, clearing, restoring).
+    std::uint64_t pictureVersion() const { return version_; }
+    // A canvas that will never be drawn again at another size may skip keeping the record.
+    void setRecording(bool on) { recording_ = on; }
 
   protected:
     virtual void doPlotPoint(float x, float y, Color c) = 0;
@@ -115,7 +101,14 @@ class Canvas {
     virtual void doRestore(const SurfaceSnapshot& s) = 0;
 
   private:
+    RecordPen linePen(Color c) const { return {c, p_.drawWidth, p_.drawStyle, 0}; }
+
     CanvasProperties p_;
+    PictureRecord record_;
+    bool recording_ = true;
+    std::uint64_t version_ = 0;
+    mutable std::weak_ptr<const SurfaceSnapshot> lastSurface_;
+    mutable std::uint64_t lastSurfaceVersion_ = ~std::uint64_t{0};
 };
 
 }  // namespace moyan

@@ -52,6 +52,8 @@ struct DrawingState {
     // beyond the old storage start at 0.
     void setFigureCount(int n);
     void setControlCount(int n);
+
+    bool operator==(const DrawingState&) const = default;
 };
 
 struct VertexMean {

@@ -11,6 +11,7 @@ namespace moyan {
 struct ProgramSettings {
     std::int16_t lineWidth = 1;
     PointStyle pointStyle = PointStyle::Dot;
+    bool operator==(const ProgramSettings&) const = default;
 };
 
 }  // namespace moyan

@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "canvas/CanvasMapping.h"
+#include "ui/RecordPainter.h"
 
 namespace moyan {
 
@@ -44,7 +45,16 @@ void CanvasView::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     const QImage& img = canvas_.image();
     const QRect target = e->rect().intersected(QRect(QPoint(kBorder, kBorder), img.size()));
-    p.drawImage(target, img, target.translated(-kBorder, -kBorder));
+    const qreal scale = devicePixelRatioF();
+    if (scale > 1.0 && updateCrisp(scale)) {
+        const QRectF source(QRectF(target.translated(-kBorder, -kBorder)).topLeft() * scale,
+                            QSizeF(target.size()) * scale);
+        p.drawImage(QRectF(target), crisp_, source);
+    } else {
+        crisp_ = QImage();
+        crispRecord_ = PictureRecord();
+        p.drawImage(target, img, target.translated(-kBorder, -kBorder));
+    }
     // Sunken 3-D border: dark above and left, light below and right.
     const int w = width(), h = height();
     p.setPen(QColor(128, 128, 128));
@@ -59,6 +69,23 @@ void CanvasView::paintEvent(QPaintEvent* e) {
     p.setPen(QColor(212, 208, 200));
     p.drawLine(1, h - 2, w - 2, h - 2);
     p.drawLine(w - 2, 1, w - 2, h - 2);
+}
+
+bool CanvasView::updateCrisp(qreal scale) {
+    const PictureRecord& record = canvas_.record();
+    // Drawing a picture this large again would hold up the window for seconds; the kept
+    // picture, enlarged, shows it instead.
+    if (record.incomplete() || record.operationCount() > kCrispLimit) return false;
+    if (crisp_.isNull() || crisp_.devicePixelRatio() != scale || !record.extends(crispRecord_)) {
+        crisp_ = renderRecord(record, scale);
+    } else if (record.valueEnd() != crispRecord_.valueEnd()) {
+        QPainter p(&crisp_);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        paintRecord(p, record, 1.0, crispRecord_.valueEnd());
+    }
+    crispRecord_ = record;
+    return true;
 }
 
 void CanvasView::mousePressEvent(QMouseEvent* e) {

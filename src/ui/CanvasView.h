@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "canvas/RasterCanvas.h"
+#include "record/PictureRecord.h"
 
 namespace moyan {
 
@@ -12,6 +13,9 @@ class CanvasView : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kBorder = 2;
+    // On a high-density screen, pictures of up to this many operations are drawn at the
+    // screen's resolution.
+    static constexpr std::size_t kCrispLimit = 1'000'000;
 
     explicit CanvasView(RasterCanvas& canvas, QWidget* parent = nullptr);
 
@@ -37,11 +41,18 @@ protected:
 
 private:
     void repaintTouched();
+    // Brings the picture drawn at the screen's resolution up to date with the record, drawing
+    // only what was added since; false when the record cannot show the picture.
+    bool updateCrisp(qreal scale);
 
     RasterCanvas& canvas_;
     // The press that started the current gesture was delivered; disabling the canvas during the
     // gesture swallows its release.
     bool pressDelivered_ = false;
+    // On a high-density screen: the picture drawn from the record at the screen's resolution,
+    // and the record as it was when drawn.
+    QImage crisp_;
+    PictureRecord crispRecord_;
 };
 
 }  // namespace moyan

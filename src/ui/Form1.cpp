@@ -4,12 +4,14 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
 #include <QVector>
 
+#include "canvas/CanvasMapping.h"
 #include "model/ModelTexts.h"
 #include "ui/Artwork.h"
 #include "ui/CanvasView.h"
@@ -56,8 +58,22 @@ void fillBackground(QWidget* w, const QColor& c) {
 
 }  // namespace
 
+namespace {
+
+constexpr std::size_t kPictureBytes =
+    std::size_t{CanvasMapping::kWidthPx} * CanvasMapping::kHeightPx * 4;
+
+bool isHistoryKey(QKeyEvent* k) {
+    const QKeyCombination c = k->keyCombination();
+    return k->matches(QKeySequence::Undo) || k->matches(QKeySequence::Redo) ||
+           c == QKeyCombination(Qt::ControlModifier, Qt::Key_Y) ||
+           c == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z);
+}
+
+}  // namespace
+
 Form1::Form1(std::unique_ptr<Dialogs> dialogs, ProgramSettings* settings, QWidget* parent)
-    : QMainWindow(parent), dialogs_(std::move(dialogs)) {
+    : QMainWindow(parent), dialogs_(std::move(dialogs)), history_(kPictureBytes) {
     setObjectName("Form1");
     setWindowTitle(QString::fromUtf8(texts::kAppTitle));
     setWindowIcon(makeAppIcon());
@@ -88,7 +104,9 @@ Form1::Form1(std::unique_ptr<Dialogs> dialogs, ProgramSettings* settings, QWidge
     bindFillWindowCommands(*this);
     bindSurveyCommands(*this);
     bindShellCommands(*this);
+    bindRecordCommands(*this);
     load();
+    updateHistoryActions();
 }
 
 Form1::~Form1() = default;
@@ -115,6 +133,8 @@ void Form1::buildControls(QWidget* client) {
     for (const auto& b : layout::kTextBoxes) {
         auto* box = new QLineEdit;
         placeOnPanel(box, b);
+        // The boxes' own undo would swallow the picture's undo and redo keys.
+        box->installEventFilter(this);
         fillBackground(box, QColor(192, 255, 192));
         tabOrder.append(box);
     }
@@ -179,12 +199,56 @@ void Form1::bind(const char* objectName, std::function<void()> command) {
     Q_ASSERT_X(false, "Form1::bind", objectName);
 }
 
-void Form1::runCommand(const std::function<void()>& command) {
+void Form1::runCommand(const std::function<void()>& command, StepEnd end) {
+    // A command run from within another (a dialog's event loop) belongs to the outer one's step.
+    if (commandDepth_ > 0) {
+        command();
+        return;
+    }
+    if (!openStep_) openStep_ = captureMoment(state_, *settings_, canvas_);
+    historyMoved_ = false;
+    ++commandDepth_;
     // The window's own painting leaves the vector unit in the state that slows the command's
     // floating-point work until it first draws.
     cleanUpperVectorState();
     command();
+    --commandDepth_;
+    if (historyMoved_) {
+        openStep_.reset();
+    } else if (end == StepEnd::Close) {
+        if (momentChanged(*openStep_, state_, *settings_, canvas_))
+            history_.push(std::move(*openStep_), captureMoment(state_, *settings_, canvas_));
+        openStep_.reset();
+    }
+    updateHistoryActions();
     emit commandRan();
+}
+
+void Form1::undo() {
+    historyMoved_ = true;
+    // A press whose release never came still did something: that is the step to undo.
+    if (openStep_ && momentChanged(*openStep_, state_, *settings_, canvas_))
+        history_.push(std::move(*openStep_), captureMoment(state_, *settings_, canvas_));
+    openStep_.reset();
+    if (const DrawingMoment* m = history_.undo()) applyMoment(*m, state_, *settings_, canvas_);
+}
+
+void Form1::redo() {
+    historyMoved_ = true;
+    if (const DrawingMoment* m = history_.redo()) applyMoment(*m, state_, *settings_, canvas_);
+}
+
+void Form1::updateHistoryActions() {
+    if (auto* a = findChild<QAction*>("chexiao")) a->setEnabled(history_.canUndo());
+    if (auto* a = findChild<QAction*>("chongzuo")) a->setEnabled(history_.canRedo());
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::ShortcutOverride && isHistoryKey(static_cast<QKeyEvent*>(e))) {
+        e->ignore();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, e);
 }
 
 void Form1::setTextDialogOpener(std::function<void()> opener) {

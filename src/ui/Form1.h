@@ -4,10 +4,12 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <type_traits>
 
 #include "canvas/RasterCanvas.h"
 #include "model/CommandContext.h"
+#include "record/UndoHistory.h"
 
 class QLineEdit;
 
@@ -38,9 +40,20 @@ class Form1 : public QMainWindow {
     // Runs `command` when the button or menu item of that object name is clicked or chosen.
     void bind(const char* objectName, std::function<void()> command);
 
+    // Whether a command ends the undo step it belongs to. A canvas press leaves it open, so the
+    // press and its release are undone together.
+    enum class StepEnd { Close, KeepOpen };
+
     // Runs one user command. Every button, menu item, canvas press or release and typed point
-    // goes through here, so whatever must follow every command hangs on commandRan.
-    void runCommand(const std::function<void()>& command);
+    // goes through here, so whatever must follow every command hangs on commandRan. A command
+    // that changed anything but the saved mark becomes one undo step.
+    void runCommand(const std::function<void()>& command, StepEnd end = StepEnd::Close);
+
+    // Put back the state before the last step, or after the step last undone. They run as
+    // commands of their own (bound to 撤销 and 重做) and are no steps themselves.
+    void undo();
+    void redo();
+    const UndoHistory& history() const { return history_; }
 
     // Runs a subsystem command with this window's context from each named control; a command
     // that returns a FocusRequest has it applied.
@@ -75,6 +88,7 @@ class Form1 : public QMainWindow {
     void commandRan();
 
   protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
@@ -82,6 +96,7 @@ class Form1 : public QMainWindow {
     void buildControls(QWidget* client);
     void buildMenus();
     void load();
+    void updateHistoryActions();
 
     DrawingState state_;
     RasterCanvas canvas_;
@@ -94,6 +109,11 @@ class Form1 : public QMainWindow {
     std::function<void()> programEnder_;
     bool ending_ = false;
     bool centred_ = false;
+
+    UndoHistory history_;
+    std::optional<DrawingMoment> openStep_;  // the moment before the step being taken
+    bool historyMoved_ = false;
+    int commandDepth_ = 0;
 };
 
 }  // namespace moyan

@@ -19,7 +19,8 @@ std::string reason(const char* what, const QString& systemText) {
 
 }  // namespace
 
-std::optional<std::string> writeBitmap(const QImage& image, const QString& path) {
+std::optional<std::string> writeFileAtomically(const QString& path,
+                                               const std::function<bool(QIODevice&)>& write) {
     const QFileInfo target(path);
     if (target.isDir()) return reason(texts::kTargetIsFolder, {});
     if (!target.absoluteDir().exists()) return reason(texts::kFolderMissing, {});
@@ -27,14 +28,18 @@ std::optional<std::string> writeBitmap(const QImage& image, const QString& path)
 
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return reason(texts::kCannotCreate, file.errorString());
-    // Qt writes 32-bit images as 24-bit bitmaps: every colour of the canvas survives.
-    if (!image.save(&file, "BMP")) {
+    if (!write(file)) {
         const QString why = file.errorString();
         file.cancelWriting();
         return reason(texts::kCannotWrite, why);
     }
     if (!file.commit()) return reason(texts::kCannotWrite, file.errorString());
     return std::nullopt;
+}
+
+std::optional<std::string> writeBitmap(const QImage& image, const QString& path) {
+    // Qt writes 32-bit images as 24-bit bitmaps: every colour of the canvas survives.
+    return writeFileAtomically(path, [&](QIODevice& file) { return image.save(&file, "BMP"); });
 }
 
 }  // namespace moyan

@@ -33,7 +33,12 @@ TextDialog::TextDialog(Canvas& canvas, QWidget* mainWindow)
     auto* ok = placeButton("Command2", texts::kOk, this, QRect(170, 60, 90, 32));
     connect(font, &QPushButton::clicked, this, [this] { chooseFont(); });
     connect(ok, &QPushButton::clicked, this, [this] {
-        canvas_.printText(text_->text().toStdString());
+        const std::string text = text_->text().toStdString();
+        const auto print = [this, text] { canvas_.printText(text); };
+        if (run_)
+            run_(print);
+        else
+            print();
         finish();
     });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <functional>
 
 #include "ui/ModelessDialog.h"
 
@@ -17,6 +18,11 @@ class TextDialog : public ModelessDialog {
   public:
     TextDialog(Canvas& canvas, QWidget* mainWindow);
 
+    // How 确定 runs its printing, so it is a command of the main window like any other.
+    void setCommandRunner(std::function<void(const std::function<void()>&)> run) {
+        run_ = std::move(run);
+    }
+
     // The font dialog's values go to the canvas whether it was confirmed or cancelled, as the
     // colour dialog's do: a cancel applies what the dialog held before it was opened.
     void chooseFont();
@@ -25,6 +31,7 @@ class TextDialog : public ModelessDialog {
     Canvas& canvas_;
     QLineEdit* text_;
     QFont heldFont_;
+    std::function<void(const std::function<void()>&)> run_;
 };
 
 // The canvas's text font as a QFont, and a QFont's values back into a text font in the order

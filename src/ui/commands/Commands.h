@@ -11,5 +11,6 @@ void bindCurveCommands(Form1& w);       // Bezier chain, five-point curve, splin
 void bindFillWindowCommands(Form1& w);  // hatch fill, display window, clipping
 void bindSurveyCommands(Form1& w);      // polygon file, node elevation
 void bindShellCommands(Form1& w);       // colours, settings dialogs, saving, exit, About
+void bindRecordCommands(Form1& w);      // undo, redo, exports
 
 }  // namespace moyan

@@ -98,10 +98,12 @@ void bindInputCommands(Form1& w) {
 
     CanvasView& view = w.canvasView();
     QObject::connect(&view, &CanvasView::pressed, &w, [&w](float x, float y) {
-        w.runCommand([&w, x, y] {
-            auto ctx = w.context();
-            canvasPress(ctx, x, y);
-        });
+        w.runCommand(
+            [&w, x, y] {
+                auto ctx = w.context();
+                canvasPress(ctx, x, y);
+            },
+            Form1::StepEnd::KeepOpen);
     });
     QObject::connect(&view, &CanvasView::released, &w, [&w](float x, float y) {
         w.runCommand([&w, x, y] {

@@ -54,7 +54,11 @@ void bindShellCommands(Form1& w) {
     bindSingle<LineStyleDialog>(w, "xtyssss", [&w] { return new LineStyleDialog(w.canvas(), &w); });
     auto textDialog = std::make_shared<QPointer<TextDialog>>();
     w.setTextDialogOpener([&w, textDialog] {
-        showSingle(*textDialog, [&w] { return new TextDialog(w.canvas(), &w); });
+        showSingle(*textDialog, [&w] {
+            auto* d = new TextDialog(w.canvas(), &w);
+            d->setCommandRunner([&w](const std::function<void()>& print) { w.runCommand(print); });
+            return d;
+        });
     });
 
     // Only the button marks the picture saved.

@@ -1,0 +1,158 @@
+// What keeping the record costs and what undo takes.
+//
+// Recording: the canvas's 196 000-segment drawing (as in the canvas benchmark) with the record
+// kept and without, each iteration from a cleared canvas so the record does not grow past one
+// drawing. Run interleaved with repetitions and compare the medians.
+//
+// Undo: a 10 000-vertex figure turned into 360 copies by the circular array (3.6 million
+// lines), then the window's undo: the state, the settings and the canvas put back from the step.
+// Beside it, drawing records again at twice the resolution, as a high-density screen does after
+// an undo.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "canvas/RasterCanvas.h"
+#include "record/UndoHistory.h"
+#include "transform/Arrays.h"
+#include "ui/RecordPainter.h"
+
+namespace {
+
+using namespace moyan;
+
+constexpr int kSegments = 196000;
+
+struct Segment {
+    float x1, y1, x2, y2;
+};
+
+const std::vector<Segment>& segments() {
+    static const std::vector<Segment> segs = [] {
+        std::vector<Segment> s;
+        s.reserve(kSegments);
+        float px = -120, py = 0;
+        for (int i = 1; i <= kSegments; ++i) {
+            const float t = static_cast<float>(i) / kSegments;
+            const float x = -120 + 240 * t;
+            const float y = 60 * std::sin(t * 40);
+            s.push_back({px, py, x, y});
+            px = x;
+            py = y;
+        }
+        return s;
+    }();
+    return segs;
+}
+
+void BM_DrawLine196k(benchmark::State& st) {
+    RasterCanvas canvas;
+    canvas.setRecording(st.range(0) != 0);
+    for (auto _ : st) {
+        canvas.clearCanvas();
+        for (const auto& s : segments()) canvas.drawLine(s.x1, s.y1, s.x2, s.y2, kWhite);
+        benchmark::DoNotOptimize(canvas.image().constBits());
+    }
+    st.counters["record_bytes"] = static_cast<double>(canvas.record().bytes());
+}
+BENCHMARK(BM_DrawLine196k)->ArgName("recording")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The array's answers: one degree a step, about the origin, the full circle.
+class ArrayAnswers : public Dialogs {
+  public:
+    std::deque<std::string> inputs{"1", "0", "0"};
+    MessageAnswer messageBox(std::string_view, MessageButtons, std::string_view) override {
+        return MessageAnswer::Yes;
+    }
+    std::optional<std::string> inputBox(std::string_view) override {
+        if (inputs.empty()) std::abort();
+        std::string s = inputs.front();
+        inputs.pop_front();
+        return s;
+    }
+    std::optional<std::string> openFileName(std::string_view, std::string_view) override {
+        std::abort();
+    }
+    std::optional<std::string> saveFileName(std::string_view, std::string_view) override {
+        std::abort();
+    }
+    Color chooseColor() override { std::abort(); }
+    void showTextDialog() override { std::abort(); }
+};
+
+struct ArrayStep {
+    RasterCanvas canvas;
+    DrawingState state;
+    ProgramSettings settings;
+    UndoHistory history{973 * 629 * 4};
+
+    ArrayStep() {
+        for (int i = 0; i < kListCapacity; ++i) {
+            const double a = 2 * M_PI * i / kListCapacity;
+            const float r = 20.0f + 5.0f * static_cast<float>(std::sin(a * 7));
+            if (!state.addFigureVertex(30.0f + r * static_cast<float>(std::cos(a)),
+                                       r * static_cast<float>(std::sin(a))))
+                std::abort();
+        }
+        DrawingMoment before = captureMoment(state, settings, canvas);
+        ArrayAnswers answers;
+        CommandContext ctx{state, canvas, answers, settings};
+        circularArray(ctx);
+        canvas.image();
+        history.push(std::move(before), captureMoment(state, settings, canvas));
+    }
+};
+
+ArrayStep& arrayStep() {
+    static ArrayStep step;
+    return step;
+}
+
+void BM_UndoArray360x10000(benchmark::State& st) {
+    ArrayStep& a = arrayStep();
+    for (auto _ : st) {
+        applyMoment(*a.history.undo(), a.state, a.settings, a.canvas);
+        benchmark::DoNotOptimize(a.canvas.image().constBits());
+        st.PauseTiming();
+        applyMoment(*a.history.redo(), a.state, a.settings, a.canvas);
+        a.canvas.image();
+        st.ResumeTiming();
+    }
+    st.counters["operations"] = static_cast<double>(a.canvas.record().operationCount());
+    st.counters["record_bytes"] = static_cast<double>(a.canvas.record().bytes());
+}
+BENCHMARK(BM_UndoArray360x10000)->Unit(benchmark::kMillisecond);
+
+void BM_RenderArrayRecordAt2x(benchmark::State& st) {
+    ArrayStep& a = arrayStep();
+    for (auto _ : st) {
+        QImage image = renderRecord(a.canvas.record(), 2.0);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_RenderArrayRecordAt2x)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The largest picture the high-density view draws again in full: a million short lines.
+void BM_RenderMillionLinesAt2x(benchmark::State& st) {
+    static const PictureRecord record = [] {
+        PictureRecord r;
+        const auto& segs = segments();
+        for (int i = 0; i < 1'000'000; ++i) {
+            const Segment& s = segs[static_cast<std::size_t>(i) % segs.size()];
+            r.addLine(s.x1, s.y1 + 0.01f * static_cast<float>(i / kSegments), s.x2,
+                      s.y2 + 0.01f * static_cast<float>(i / kSegments), {kWhite, 1, kSolid, 0});
+        }
+        return r;
+    }();
+    for (auto _ : st) {
+        QImage image = renderRecord(record, 2.0);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_RenderMillionLinesAt2x)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <optional>
+#include <string>
+
+#include "record/PictureRecord.h"
+
+namespace moyan {
+
+// The exports write atomically, as the bitmap does (see writeBitmap), and return why a file
+// could not be written, in words for the user, or nothing on success.
+
+// A vector picture on a 257.44 x 166.42 mm page in millimetres: lines as polylines, circles as
+// ellipses of equal radii, text as text, with the colours, widths and dash styles drawn.
+std::optional<std::string> writeSvg(const PictureRecord& record, const QString& path);
+std::optional<std::string> writePdf(const PictureRecord& record, const QString& path);
+
+// A PNG of the picture at 1, 2 or 4 times its 973 x 629 pixels. Once is the kept picture itself;
+// larger scales are drawn again from the record.
+std::optional<std::string> writePng(const QImage& picture, const PictureRecord& record, int scale,
+                                    const QString& path);
+
+}  // namespace moyan

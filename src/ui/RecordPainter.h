@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+#include <cstddef>
+
+#include "record/PictureRecord.h"
+
+namespace moyan {
+
+// Draws a record's operations from `fromValue` on (see PictureRecord::forEachRun) with `p`. The
+// output is the 96-dpi kept picture's layout with `unitsPerPixel` units of `p` to its pixel, so
+// vector files get real coordinates rather than a transform; pens, dashes and text scale
+// alike, and text is sized as on the kept picture whatever the device's resolution. Nothing is
+// snapped to pixels.
+void paintRecord(QPainter& p, const PictureRecord& record, double unitsPerPixel,
+                 std::size_t fromValue = 0);
+
+// Fills `area` with the record's background colour.
+void paintRecordBackground(QPainter& p, const PictureRecord& record, const QRectF& area);
+
+// The picture drawn from its record at `scale` times the 96-dpi size, antialiased. The image's
+// device pixel ratio is `scale`, so it draws at the kept picture's size on a high-density screen.
+QImage renderRecord(const PictureRecord& record, double scale);
+
+}  // namespace moyan

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace moyan::texts {
+
+// Exporting the picture.
+inline constexpr const char* kExportDialog = "CommonDialog1";
+inline constexpr const char* kSvgFilter = "(*.svg)|*.svg";
+inline constexpr const char* kPdfFilter = "(*.pdf)|*.pdf";
+inline constexpr const char* kPngFilter = "(*.png)|*.png";
+inline constexpr const char* kExportFailed = "图形没有导出：";
+inline constexpr const char* kRecordIncomplete =
+    "这幅图形的绘图操作太多，没有全部记下，只能按原大小导出 PNG 图片。";
+inline constexpr const char* kPngScalePrompt = "PNG 图片放大几倍？请输入 1、2 或 4：";
+inline constexpr const char* kPngScaleInvalid = "放大倍数只能是 1、2 或 4，图片没有导出。";
+inline constexpr const char* kSvgTitle = "墨砚画板图形";
+inline constexpr const char* kExportCreator = "墨砚画板";
+
+}  // namespace moyan::texts

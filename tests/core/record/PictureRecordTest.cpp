@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "canvas/Canvas.h"
+#include "record/PictureRecord.h"
+#include "support/RecordingCanvas.h"
+
+namespace moyan {
+namespace {
+
+// One operation as read back: kind, colour, width, style and its own values (a polyline
+// segment reads as a line).
+struct Op {
+    RecordKind kind;
+    Color color;
+    int width;
+    int style;
+    std::vector<float> v;
+    std::string text;
+    bool operator==(const Op&) const = default;
+};
+
+std::vector<Op> opsOf(const PictureRecord& r, std::size_t from = 0) {
+    std::vector<Op> out;
+    r.forEachRun(
+        [&](const PictureRecord::Run& run) {
+            const auto add = [&](RecordKind k, std::vector<float> v, std::string t = {}) {
+                out.push_back({k, run.pen->color, run.pen->width, run.pen->style, std::move(v),
+                               std::move(t)});
+            };
+            const float* v = run.values;
+            switch (run.kind) {
+                case RecordKind::Polyline:
+                    for (std::size_t i = 2; i + 1 < run.valueCount; i += 2)
+                        add(RecordKind::Lines, {v[i - 2], v[i - 1], v[i], v[i + 1]});
+                    break;
+                case RecordKind::Lines:
+                    for (std::size_t i = 0; i < run.valueCount; i += 4)
+                        add(RecordKind::Lines, {v[i], v[i + 1], v[i + 2], v[i + 3]});
+                    break;
+                case RecordKind::Circles:
+                    for (std::size_t i = 0; i < run.valueCount; i += 3)
+                        add(RecordKind::Circles, {v[i], v[i + 1], v[i + 2]});
+                    break;
+                case RecordKind::Points:
+                    for (std::size_t i = 0; i < run.valueCount; i += 2)
+                        add(RecordKind::Points, {v[i], v[i + 1]});
+                    break;
+                case RecordKind::Text:
+                    add(RecordKind::Text, {v[0], v[1]}, *run.text + "@" + run.font->name);
+                    break;
+            }
+        },
+        from);
+    return out;
+}
+
+int runCount(const PictureRecord& r) {
+    int n = 0;
+    r.forEachRun([&](const PictureRecord::Run&) { ++n; });
+    return n;
+}
+
+constexpr RecordPen kWhitePen{kWhite, 1, kSolid, 0};
+constexpr RecordPen kRedPen{rgb(255, 0, 0), 3, kDash, 0};
+
+TEST(PictureRecord, KeepsEveryKindInOrderWithItsPen) {
+    PictureRecord r(rgb(1, 2, 3));
+    r.addLine(0, 0, 1, 1, kWhitePen);
+    r.addLine(1, 1, 2, 0, kWhitePen);  // joined: same polyline
+    r.addLine(5, 5, 6, 6, kWhitePen);  // apart: a new run
+    r.addLine(6, 6, 7, 7, kRedPen);    // joined but another pen
+    r.addCircle(1, 2, 3, kRedPen);
+    r.addPoint(4, 5, kWhitePen);
+    TextFont font;
+    font.name = "Serif";
+    r.addText(-1, -2, "字", kWhitePen, font);
+    r.addLine(0, 0, 1, 0, {kWhite, 1, kTransparent, 0});  // draws nothing, not kept
+    r.addCircle(0, 0, 1, {kWhite, 1, kTransparent, 0});
+    EXPECT_EQ(r.background(), rgb(1, 2, 3));
+    EXPECT_EQ(r.operationCount(), 7u);
+    const std::vector<Op> want = {
+        {RecordKind::Lines, kWhite, 1, kSolid, {0, 0, 1, 1}, {}},
+        {RecordKind::Lines, kWhite, 1, kSolid, {1, 1, 2, 0}, {}},
+        {RecordKind::Lines, kWhite, 1, kSolid, {5, 5, 6, 6}, {}},
+        {RecordKind::Lines, rgb(255, 0, 0), 3, kDash, {6, 6, 7, 7}, {}},
+        {RecordKind::Circles, rgb(255, 0, 0), 3, kDash, {1, 2, 3}, {}},
+        {RecordKind::Points, kWhite, 1, kSolid, {4, 5}, {}},
+        {RecordKind::Text, kWhite, 1, kSolid, {-1, -2}, "字@Serif"},
+    };
+    EXPECT_EQ(opsOf(r), want);
+}
+
+TEST(PictureRecord, SeparateLinesOfOnePenShareARunAndAJoinedCurveTakesTwoFloatsASegment) {
+    PictureRecord hatch;
+    for (int i = 0; i < 100; ++i) hatch.addLine(0, float(i), 10, float(i), kWhitePen);
+    EXPECT_EQ(runCount(hatch), 1);
+    EXPECT_EQ(opsOf(hatch).size(), 100u);
+    EXPECT_EQ(opsOf(hatch)[57].v, (std::vector<float>{0, 57, 10, 57}));
+
+    // The largest curve the program draws: 196 000 joined segments.
+    PictureRecord curve;
+    float x = 0;
+    for (int i = 0; i < 196000; ++i, x += 0.001f) curve.addLine(x, 0, x + 0.001f, 1, kWhitePen);
+    PictureRecord joined;
+    for (int i = 0; i < 196000; ++i) joined.addLine(float(i), 0, float(i + 1), 0, kWhitePen);
+    EXPECT_EQ(runCount(joined), 1);
+    EXPECT_LT(joined.bytes(), 196000u * 8 + 1024);
+    EXPECT_LT(curve.bytes(), 20u * 1024 * 1024);
+}
+
+TEST(PictureRecord, ACopyKeepsItsOperationsWhateverTheOriginalDoesAfterwards) {
+    PictureRecord live;
+    live.addLine(0, 0, 1, 1, kWhitePen);
+    live.addLine(1, 1, 2, 2, kWhitePen);
+    const PictureRecord before = live;
+    live.addLine(2, 2, 3, 3, kWhitePen);  // extends the shared polyline in place
+    live.addLine(9, 9, 8, 8, kWhitePen);
+    live.addCircle(0, 0, 5, kRedPen);
+    const PictureRecord after = live;
+    EXPECT_EQ(opsOf(before).size(), 2u);
+    EXPECT_TRUE(after.extends(before));
+    EXPECT_FALSE(before.extends(after));
+
+    // Undo: back to `before`, then draw something else. `after` must not see it, nor `before`.
+    live = before;
+    live.addLine(2, 2, -1, -1, kRedPen);
+    EXPECT_FALSE(live.extends(after));
+    EXPECT_EQ(opsOf(before).size(), 2u);
+    ASSERT_EQ(opsOf(after).size(), 5u);
+    EXPECT_EQ(opsOf(after)[2].v, (std::vector<float>{2, 2, 3, 3}));
+    EXPECT_EQ(opsOf(after)[4].kind, RecordKind::Circles);
+    ASSERT_EQ(opsOf(live).size(), 3u);
+    EXPECT_EQ(opsOf(live)[2].v, (std::vector<float>{2, 2, -1, -1}));
+    EXPECT_EQ(opsOf(live)[2].color, rgb(255, 0, 0));
+
+    // Redo still reads what was drawn after `before`.
+    live = after;
+    EXPECT_EQ(opsOf(live).size(), 5u);
+}
+
+TEST(PictureRecord, ReadingFromAnEarlierEndGivesOnlyWhatFollowsIt) {
+    PictureRecord r;
+    r.addLine(0, 0, 1, 0, kWhitePen);
+    r.addLine(1, 0, 2, 0, kWhitePen);
+    const std::size_t mark = r.valueEnd();
+    r.addLine(2, 0, 3, 0, kWhitePen);  // continues the polyline drawn before the mark
+    r.addPoint(7, 7, kRedPen);
+    const std::vector<Op> want = {
+        {RecordKind::Lines, kWhite, 1, kSolid, {2, 0, 3, 0}, {}},
+        {RecordKind::Points, rgb(255, 0, 0), 3, kDash, {7, 7}, {}},
+    };
+    EXPECT_EQ(opsOf(r, mark), want);
+    EXPECT_TRUE(opsOf(r, r.valueEnd()).empty());
+}
+
+TEST(PictureRecord, StopsAtTheCapAndSaysItIsIncomplete) {
+    PictureRecord r;
+    for (std::size_t i = 0; i < PictureRecord::kMaxOperations; ++i)
+        r.addLine(float(i % 1000), 0, float(i % 1000) + 1, 0, kWhitePen);
+    EXPECT_FALSE(r.incomplete());
+    r.addPoint(0, 0, kWhitePen);
+    EXPECT_TRUE(r.incomplete());
+    EXPECT_EQ(r.operationCount(), PictureRecord::kMaxOperations);
+    r.restart(kBlack);
+    EXPECT_FALSE(r.incomplete());
+    EXPECT_TRUE(r.empty());
+}
+
+TEST(CanvasRecord, TheCanvasRecordsWhatItIsAskedToDrawWithItsPenAndClearsStartAfresh) {
+    testing::RecordingCanvas c;
+    c.setDrawWidth(2);
+    c.setDrawStyle(kDot);
+    c.drawLine(0, 0, 1, 1, rgb(0, 255, 0));
+    c.plotPoint(3, 3, kWhite);  // a point is always solid
+    c.setDrawStyle(kTransparent);
+    c.drawLine(0, 0, 5, 5);
+    TextFont f;
+    f.size = 20;
+    c.setTextFont(f);
+    c.printText("abc");
+    const std::vector<Op> want = {
+        {RecordKind::Lines, rgb(0, 255, 0), 2, kDot, {0, 0, 1, 1}, {}},
+        {RecordKind::Points, kWhite, 2, kSolid, {3, 3}, {}},
+        {RecordKind::Text, kWhite, 1, kSolid, {5, 5}, "abc@SimSun"},  // after the hidden line
+    };
+    EXPECT_EQ(opsOf(c.record()), want);
+
+    c.setBackgroundColor(rgb(9, 9, 9));
+    EXPECT_TRUE(c.record().empty());
+    EXPECT_EQ(c.record().background(), rgb(9, 9, 9));
+}
+
+TEST(CanvasRecord, RestoringASnapshotPutsTheRecordBackAndUnchangedPicturesShareOneCopy) {
+    testing::RecordingCanvas c;
+    c.drawCircle(1, 1, 1, kWhite);
+    const CanvasSnapshot a = c.snapshot();
+    const CanvasSnapshot again = c.snapshot();
+    EXPECT_EQ(a.surface, again.surface);
+    c.drawLine(0, 0, 1, 1);
+    const CanvasSnapshot b = c.snapshot();
+    EXPECT_NE(a.surface, b.surface);
+    c.clearCanvas();
+    c.restore(a);
+    EXPECT_EQ(opsOf(c.record()).size(), 1u);
+    EXPECT_EQ(c.snapshot().surface, a.surface);
+    c.restore(b);
+    EXPECT_EQ(opsOf(c.record()).size(), 2u);
+    EXPECT_EQ(c.calls.size(), 2u);
+}
+
+}  // namespace
+}  // namespace moyan
