@@ -80,7 +80,7 @@ class ArrayAnswers : public Dialogs {
     std::optional<std::string> saveFileName(std::string_view, std::string_view) override {
         std::abort();
     }
-    Color chooseColor() override { std::abort(); }
+    Color chooseColor(Color) override { std::abort(); }
     void showTextDialog() override { std::abort(); }
 };
 
