@@ -31,6 +31,11 @@
 
 namespace moyan::bench {
 
+// Every benchmark runs on the same thread, so a baseline's Qt painting (Qt 6.4's AVX2 routines
+// return without vzeroupper) would leave the next benchmark's arithmetic in the slow mixed
+// vector state. Each benchmark starts clean, as the program's code does after the canvas.
+inline void startClean() { cleanUpperVectorState(); }
+
 // One statistic beside Google Benchmark's mean, median and standard deviation: the fastest
 // repetition, the run least disturbed by the other jobs on the machine.
 inline double fastestOf(const std::vector<double>& v) {
@@ -99,6 +104,9 @@ class RecordingCanvas : public Canvas {
         Color color;
     };
     std::vector<Piece> pieces;
+    // Off for timing a command's own work: keeping millions of pieces would cost more than the
+    // geometry that makes them.
+    bool keep = true;
 
     std::size_t lineCount() const {
         return static_cast<std::size_t>(
@@ -107,10 +115,10 @@ class RecordingCanvas : public Canvas {
 
   protected:
     void doPlotPoint(float x, float y, Color c) override {
-        pieces.push_back({true, x, y, x, y, c});
+        if (keep) pieces.push_back({true, x, y, x, y, c});
     }
     void doDrawLine(float x1, float y1, float x2, float y2, Color c) override {
-        pieces.push_back({false, x1, y1, x2, y2, c});
+        if (keep) pieces.push_back({false, x1, y1, x2, y2, c});
     }
     void doDrawCircle(float, float, float, Color) override {}
     void doPrintText(float, float, std::string_view) override {}
@@ -224,6 +232,7 @@ inline void runBaseline(benchmark::State& st, RecordedWorkload& work,
                         void (*draw)(QImage&, const std::vector<PixelRun>&)) {
     const std::vector<PixelRun>& runs = work.runs();
     QImage image = blankImage();
+    startClean();
     for (auto _ : st) {
         draw(image, runs);
         benchmark::DoNotOptimize(image.constBits());
@@ -252,6 +261,7 @@ void runProgram(benchmark::State& st, Draw& draw, RecordedWorkload& work,
                              static_cast<double>(canvas.linesSkipped())};
     }
     RasterCanvas canvas;
+    startClean();
     for (auto _ : st) {
         if (afterFill) {
             st.PauseTiming();
@@ -267,13 +277,15 @@ void runProgram(benchmark::State& st, Draw& draw, RecordedWorkload& work,
     st.counters["lines"] = work.lines();
 }
 
-// The command's own work alone: the same drawing on a canvas that only records, its record
-// emptied (capacity kept) before each run. With `afterFill`, a raster canvas is cleared outside
-// the timed region first, which without `vzeroupper` would leave the vector state dirty.
+// The command's own work alone: the same drawing on a canvas that paints and keeps nothing. With
+// `afterFill`, a raster canvas is cleared outside the timed region first, which without
+// `vzeroupper` would leave the vector state dirty.
 template <class Draw>
 void runGeometryOnly(benchmark::State& st, Draw& draw, bool afterFill) {
     RecordingCanvas rec;
+    rec.keep = false;
     RasterCanvas filled;
+    startClean();
     for (auto _ : st) {
         if (afterFill) {
             st.PauseTiming();
@@ -281,9 +293,8 @@ void runGeometryOnly(benchmark::State& st, Draw& draw, bool afterFill) {
             benchmark::DoNotOptimize(filled.image().constBits());
             st.ResumeTiming();
         }
-        rec.pieces.clear();
         draw(static_cast<Canvas&>(rec));
-        benchmark::DoNotOptimize(rec.pieces.data());
+        benchmark::ClobberMemory();
     }
 }
 

@@ -24,6 +24,7 @@ std::filesystem::path resultPath() {
 void computeAndWrite(benchmark::State& st, int count, bool afterFill) {
     const auto points = bench::surveyPoints(count);
     RasterCanvas canvas;
+    bench::startClean();
     for (auto _ : st) {
         if (afterFill) {
             st.PauseTiming();
@@ -41,6 +42,7 @@ void computeAndWrite(benchmark::State& st, int count, bool afterFill) {
 
 void computeOnly(benchmark::State& st, int count) {
     const auto points = bench::surveyPoints(count);
+    bench::startClean();
     for (auto _ : st) {
         const NodeElevations e = interpolateNodes(points);
         benchmark::DoNotOptimize(nodeElevationFileBytes(points, e));
@@ -49,6 +51,7 @@ void computeOnly(benchmark::State& st, int count) {
 
 void interpolateOnly(benchmark::State& st, int count) {
     const auto points = bench::surveyPoints(count);
+    bench::startClean();
     for (auto _ : st) benchmark::DoNotOptimize(interpolateNodes(points));
 }
 

@@ -1,5 +1,5 @@
 // The circular and scale arrays as whole commands on the real canvas, beside Qt drawing the very
-// same pixel-snapped segments, and the geometry alone on a canvas that only records. Series at
+// same pixel-snapped segments, and the geometry alone on a canvas that paints nothing. Series at
 // 100 / 1,000 / 10,000 vertices, 360 copies each; the target sizes also run right after a
 // canvas fill, because Qt's AVX2 fill leaves the upper vector state dirty for the code after it.
 #include <charconv>
@@ -83,12 +83,14 @@ const std::vector<float>& sevenDigitInputs() {
 }
 
 void KeptSevenDigits(benchmark::State& st) {
+    bench::startClean();
     for (auto _ : st)
         for (const float x : sevenDigitInputs()) benchmark::DoNotOptimize(keptSevenDigits(x));
     st.SetItemsProcessed(st.iterations() * static_cast<std::int64_t>(sevenDigitInputs().size()));
 }
 
 void KeptSevenDigitsByText(benchmark::State& st) {
+    bench::startClean();
     for (auto _ : st)
         for (const float x : sevenDigitInputs()) benchmark::DoNotOptimize(keptSevenDigitsByText(x));
     st.SetItemsProcessed(st.iterations() * static_cast<std::int64_t>(sevenDigitInputs().size()));
