@@ -97,8 +97,10 @@ void KeptSevenDigitsByText(benchmark::State& st) {
 }
 
 const int sevenRegistered = [] {
-    benchmark::RegisterBenchmark("KeptSevenDigits4096Values/arithmetic", KeptSevenDigits);
-    benchmark::RegisterBenchmark("KeptSevenDigits4096Values/through_text", KeptSevenDigitsByText);
+    bench::timed(
+        benchmark::RegisterBenchmark("KeptSevenDigits4096Values/arithmetic", KeptSevenDigits));
+    bench::timed(benchmark::RegisterBenchmark("KeptSevenDigits4096Values/through_text",
+                                              KeptSevenDigitsByText));
     return 0;
 }();
 
