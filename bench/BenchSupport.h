@@ -4,7 +4,8 @@
 //
 // Naming: a workload registers "<Workload>/program" for the program's own path and, for
 // drawings, "<Workload>/batched_drawLines" (the reference) and "<Workload>/per_segment_drawLine"
-// (a second column); scripts/bench.sh reads the names to print ratios to the reference.
+// (a second column), and where asked "/geometry_only", "/program_after_fill" and
+// "/geometry_after_fill"; scripts/bench.sh reads the names to print ratios to the reference.
 #pragma once
 
 #include <benchmark/benchmark.h>

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the benchmarks (Release) and runs them interleaved at random with repetitions, then
 # prints per workload the median and the fastest repetition of every column and its ratio to
-# Qt's batched drawLines of the same pixel-snapped segments.
+# Qt's batched drawLines of the same pixel-snapped segments, CPU and wall clock, and the load
+# average before and after (the CPU time is the fairer measure on a shared machine).
 #
 # usage: scripts/bench.sh [repetitions] [Google Benchmark flags, e.g. --benchmark_filter=Curve]
 set -euo pipefail
