@@ -4,7 +4,8 @@
 //
 // Naming: a workload registers "<Workload>/program" for the program's own path and, for
 // drawings, "<Workload>/batched_drawLines" (the reference) and "<Workload>/per_segment_drawLine"
-// (a second column); scripts/bench.sh reads the names to print ratios to the reference.
+// (a second column), and where asked "/geometry_only", "/program_after_fill" and
+// "/geometry_after_fill"; scripts/bench.sh reads the names to print ratios to the reference.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -16,8 +17,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -25,8 +28,14 @@
 #include "canvas/CanvasMapping.h"
 #include "canvas/RasterCanvas.h"
 #include "dialogs/Dialogs.h"
+#include "survey/Interpolation.h"
 
 namespace moyan::bench {
+
+// Every benchmark runs on the same thread, so a baseline's Qt painting (Qt 6.4's AVX2 routines
+// return without vzeroupper) would leave the next benchmark's arithmetic in the slow mixed
+// vector state. Each benchmark starts clean, as the program's code does after the canvas.
+inline void startClean() { cleanUpperVectorState(); }
 
 // One statistic beside Google Benchmark's mean, median and standard deviation: the fastest
 // repetition, the run least disturbed by the other jobs on the machine.
@@ -37,6 +46,16 @@ inline double fastestOf(const std::vector<double>& v) {
 // Milliseconds, and the minimum over repetitions.
 inline benchmark::internal::Benchmark* timed(benchmark::internal::Benchmark* b) {
     return b->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastestOf);
+}
+
+// Discrete survey points spread over 120 x 120 mm, heights 100..900, the same for a count.
+inline std::vector<SurveyPoint> surveyPoints(int count) {
+    std::mt19937 random(static_cast<unsigned>(count));
+    std::uniform_real_distribution<float> at(-60, 60);
+    std::uniform_real_distribution<float> height(100, 900);
+    std::vector<SurveyPoint> points;
+    for (int i = 0; i < count; ++i) points.push_back({at(random), at(random), height(random)});
+    return points;
 }
 
 // Answers every input box, and every OK/Cancel or Yes/No box, from fixed lists, in turn and
@@ -86,6 +105,9 @@ class RecordingCanvas : public Canvas {
         Color color;
     };
     std::vector<Piece> pieces;
+    // Off for timing a command's own work: keeping millions of pieces would cost more than the
+    // geometry that makes them.
+    bool keep = true;
 
     std::size_t lineCount() const {
         return static_cast<std::size_t>(
@@ -94,10 +116,10 @@ class RecordingCanvas : public Canvas {
 
   protected:
     void doPlotPoint(float x, float y, Color c) override {
-        pieces.push_back({true, x, y, x, y, c});
+        if (keep) pieces.push_back({true, x, y, x, y, c});
     }
     void doDrawLine(float x1, float y1, float x2, float y2, Color c) override {
-        pieces.push_back({false, x1, y1, x2, y2, c});
+        if (keep) pieces.push_back({false, x1, y1, x2, y2, c});
     }
     void doDrawCircle(float, float, float, Color) override {}
     void doPrintText(float, float, std::string_view) override {}
@@ -179,59 +201,141 @@ inline int differingPixels(const QImage& a, const QImage& b) {
     return n;
 }
 
+// What a workload draws, recorded once and kept: the baselines' pixel runs and the program's
+// check against the reference are computed on first use, not on every repetition (the largest
+// workloads draw millions of pieces).
+class RecordedWorkload {
+  public:
+    explicit RecordedWorkload(std::function<void(Canvas&)> draw) : draw_(std::move(draw)) {}
+    const std::vector<PixelRun>& runs() {
+        if (!runs_) {
+            RecordingCanvas rec;
+            draw_(rec);
+            lines_ = rec.lineCount();
+            runs_ = pixelRuns(rec.pieces);
+        }
+        return *runs_;
+    }
+    double lines() {
+        runs();
+        return static_cast<double>(lines_);
+    }
+
+  private:
+    std::function<void(Canvas&)> draw_;
+    std::optional<std::vector<PixelRun>> runs_;
+    std::size_t lines_ = 0;
+};
+
 // Times one baseline drawing the recorded pieces onto one image, run after run, as the canvas
 // benchmark draws onto one canvas.
-inline void runBaseline(benchmark::State& st, const std::vector<RecordingCanvas::Piece>& pieces,
+inline void runBaseline(benchmark::State& st, RecordedWorkload& work,
                         void (*draw)(QImage&, const std::vector<PixelRun>&)) {
-    const std::vector<PixelRun> runs = pixelRuns(pieces);
+    const std::vector<PixelRun>& runs = work.runs();
     QImage image = blankImage();
+    startClean();
     for (auto _ : st) {
         draw(image, runs);
         benchmark::DoNotOptimize(image.constBits());
     }
-    st.counters["lines"] = static_cast<double>(
-        std::count_if(pieces.begin(), pieces.end(), [](const auto& p) { return !p.isPoint; }));
+    st.counters["lines"] = work.lines();
 }
+
+// How the program's image compares with the reference's, worked out once per workload.
+struct ProgramCheck {
+    double pxDiffering = 0, linesLeftOut = 0;
+};
 
 // Times the program drawing on the real canvas up to the finished image, and first checks that
 // the result is the reference's, pixel for pixel, reporting the count of differing pixels.
+// With `afterFill`, the canvas is cleared (Qt's fill) outside the timed region before each run,
+// as a drawing session has done before a command.
 template <class Draw>
-void runProgram(benchmark::State& st, Draw&& draw) {
-    {
-        RecordingCanvas rec;
-        draw(static_cast<Canvas&>(rec));
+void runProgram(benchmark::State& st, Draw& draw, RecordedWorkload& work,
+                std::optional<ProgramCheck>& check, bool afterFill) {
+    if (!check) {
         RasterCanvas canvas;
         draw(static_cast<Canvas&>(canvas));
         QImage reference = blankImage();
-        drawBatched(reference, pixelRuns(rec.pieces));
-        st.counters["px_differing_from_batched"] = differingPixels(canvas.image(), reference);
-        st.counters["lines_left_out"] = static_cast<double>(canvas.linesSkipped());
-        st.counters["lines"] = static_cast<double>(rec.lineCount());
+        drawBatched(reference, work.runs());
+        check = ProgramCheck{static_cast<double>(differingPixels(canvas.image(), reference)),
+                             static_cast<double>(canvas.linesSkipped())};
     }
     RasterCanvas canvas;
+    startClean();
     for (auto _ : st) {
+        if (afterFill) {
+            st.PauseTiming();
+            canvas.clearCanvas();
+            benchmark::DoNotOptimize(canvas.image().constBits());
+            st.ResumeTiming();
+        }
         draw(static_cast<Canvas&>(canvas));
         benchmark::DoNotOptimize(canvas.image().constBits());
     }
+    st.counters["px_differing_from_batched"] = check->pxDiffering;
+    st.counters["lines_left_out"] = check->linesLeftOut;
+    st.counters["lines"] = work.lines();
 }
 
-// Registers the three columns of one drawing workload: the program, the batched reference and
-// the per-segment baseline. `draw` paints the workload on any canvas.
+// The command's own work alone: the same drawing on a canvas that paints and keeps nothing. With
+// `afterFill`, a raster canvas is cleared outside the timed region first, which without
+// `vzeroupper` would leave the vector state dirty.
 template <class Draw>
-void registerDrawing(const std::string& workload, Draw draw) {
-    timed(benchmark::RegisterBenchmark((workload + "/program").c_str(),
-                                       [draw](benchmark::State& st) { runProgram(st, draw); }));
-    auto record = [draw] {
-        RecordingCanvas rec;
+void runGeometryOnly(benchmark::State& st, Draw& draw, bool afterFill) {
+    RecordingCanvas rec;
+    rec.keep = false;
+    RasterCanvas filled;
+    startClean();
+    for (auto _ : st) {
+        if (afterFill) {
+            st.PauseTiming();
+            filled.clearCanvas();
+            benchmark::DoNotOptimize(filled.image().constBits());
+            st.ResumeTiming();
+        }
         draw(static_cast<Canvas&>(rec));
-        return rec.pieces;
+        benchmark::ClobberMemory();
+    }
+}
+
+// Which columns beside the three a drawing workload registers.
+struct ExtraColumns {
+    bool geometryOnly = false;  // "<Workload>/geometry_only"
+    bool afterFill = false;     // "/program_after_fill" (and "/geometry_after_fill" with the above)
+};
+
+// Registers the columns of one drawing workload: the program, the batched reference and the
+// per-segment baseline, and the extras asked for. `draw` paints the workload on any canvas.
+template <class Draw>
+void registerDrawing(const std::string& workload, Draw draw, ExtraColumns extra = {}) {
+    auto work = std::make_shared<RecordedWorkload>(draw);
+    auto check = std::make_shared<std::optional<ProgramCheck>>();
+    auto program = [draw, work, check](bool afterFill) {
+        return [draw, work, check, afterFill](benchmark::State& st) mutable {
+            runProgram(st, draw, *work, *check, afterFill);
+        };
     };
+    timed(benchmark::RegisterBenchmark((workload + "/program").c_str(), program(false)));
     timed(benchmark::RegisterBenchmark(
         (workload + "/batched_drawLines").c_str(),
-        [record](benchmark::State& st) { runBaseline(st, record(), drawBatched); }));
+        [work](benchmark::State& st) { runBaseline(st, *work, drawBatched); }));
     timed(benchmark::RegisterBenchmark(
         (workload + "/per_segment_drawLine").c_str(),
-        [record](benchmark::State& st) { runBaseline(st, record(), drawPerSegment); }));
+        [work](benchmark::State& st) { runBaseline(st, *work, drawPerSegment); }));
+    if (extra.afterFill)
+        timed(benchmark::RegisterBenchmark((workload + "/program_after_fill").c_str(),
+                                           program(true)));
+    auto geometry = [draw](bool afterFill) {
+        return [draw, afterFill](benchmark::State& st) mutable {
+            runGeometryOnly(st, draw, afterFill);
+        };
+    };
+    if (extra.geometryOnly)
+        timed(benchmark::RegisterBenchmark((workload + "/geometry_only").c_str(), geometry(false)));
+    if (extra.geometryOnly && extra.afterFill)
+        timed(benchmark::RegisterBenchmark((workload + "/geometry_after_fill").c_str(),
+                                           geometry(true)));
 }
 
 }  // namespace moyan::bench

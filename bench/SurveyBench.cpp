@@ -1,16 +1,12 @@
-// The node elevation command's own work: interpolating the 100 nodes from the discrete points
-// and writing the result file, at 100 / 1,000 / 10,000 / 32,767 points. Each also runs once
-// right after a canvas fill, because Qt's AVX2 fill leaves the upper vector state dirty and
-// slows the double-precision code that follows.
-#include <benchmark/benchmark.h>
-
-#include <QImage>
+// The node elevation command's own work at 100 / 1,000 / 10,000 / 32,767 points: interpolating
+// the 100 nodes and building the result file in memory, and the same with the file written as
+// the program saves it (a temporary file beside it, fsync of the file and of its folder, then a
+// rename over the old one). The two columns apart show what the disk adds to the arithmetic.
 #include <cstdio>
 #include <filesystem>
-#include <random>
-#include <vector>
+#include <string>
 
-#include "canvas/RasterCanvas.h"
+#include "BenchSupport.h"
 #include "survey/DataFiles.h"
 #include "survey/Interpolation.h"
 #include "survey/NodeElevationFile.h"
@@ -19,84 +15,60 @@ namespace {
 
 using namespace moyan;
 
-std::vector<SurveyPoint> surveyPoints(int count) {
-    std::mt19937 random(static_cast<unsigned>(count));
-    std::uniform_real_distribution<float> at(-60, 60);
-    std::uniform_real_distribution<float> height(100, 900);
-    std::vector<SurveyPoint> points;
-    for (int i = 0; i < count; ++i) points.push_back({at(random), at(random), height(random)});
-    return points;
-}
-
-// A canvas fill, as any drawing session has done before the command runs.
-void fillTheCanvas(RasterCanvas& canvas) {
-    canvas.clearCanvas();
-    benchmark::DoNotOptimize(canvas.image().constBits());
-}
-
 std::filesystem::path resultPath() {
     static const std::filesystem::path p =
         std::filesystem::temp_directory_path() / "moyan-bench-node-elevations.txt";
     return p;
 }
 
-void computeAndWrite(const std::vector<SurveyPoint>& points) {
-    const NodeElevations e = interpolateNodes(points);
-    if (!replaceFileContents(resultPath(), nodeElevationFileBytes(points, e)))
-        std::fprintf(stderr, "could not write %s\n", resultPath().c_str());
-}
-
-void BM_NodeElevationComputeAndWrite(benchmark::State& st) {
-    const auto points = surveyPoints(static_cast<int>(st.range(0)));
-    for (auto _ : st) computeAndWrite(points);
-}
-BENCHMARK(BM_NodeElevationComputeAndWrite)
-    ->Arg(100)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(32767)
-    ->Unit(benchmark::kMillisecond);
-
-void BM_NodeElevationComputeAndWriteAfterFill(benchmark::State& st) {
-    const auto points = surveyPoints(static_cast<int>(st.range(0)));
+void computeAndWrite(benchmark::State& st, int count, bool afterFill) {
+    const auto points = bench::surveyPoints(count);
     RasterCanvas canvas;
+    bench::startClean();
     for (auto _ : st) {
-        st.PauseTiming();
-        fillTheCanvas(canvas);
-        st.ResumeTiming();
-        computeAndWrite(points);
+        if (afterFill) {
+            st.PauseTiming();
+            canvas.clearCanvas();
+            benchmark::DoNotOptimize(canvas.image().constBits());
+            st.ResumeTiming();
+        }
+        const NodeElevations e = interpolateNodes(points);
+        if (!replaceFileContents(resultPath(), nodeElevationFileBytes(points, e))) {
+            st.SkipWithError("could not write the result file");
+            break;
+        }
     }
 }
-BENCHMARK(BM_NodeElevationComputeAndWriteAfterFill)->Arg(32767)->Unit(benchmark::kMillisecond);
 
-void BM_InterpolateNodes(benchmark::State& st) {
-    const auto points = surveyPoints(static_cast<int>(st.range(0)));
+void computeOnly(benchmark::State& st, int count) {
+    const auto points = bench::surveyPoints(count);
+    bench::startClean();
+    for (auto _ : st) {
+        const NodeElevations e = interpolateNodes(points);
+        benchmark::DoNotOptimize(nodeElevationFileBytes(points, e));
+    }
+}
+
+void interpolateOnly(benchmark::State& st, int count) {
+    const auto points = bench::surveyPoints(count);
+    bench::startClean();
     for (auto _ : st) benchmark::DoNotOptimize(interpolateNodes(points));
 }
-BENCHMARK(BM_InterpolateNodes)
-    ->Arg(100)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(32767)
-    ->Unit(benchmark::kMillisecond);
 
-void BM_InterpolateNodesAfterFill(benchmark::State& st) {
-    const auto points = surveyPoints(static_cast<int>(st.range(0)));
-    RasterCanvas canvas;
-    for (auto _ : st) {
-        st.PauseTiming();
-        fillTheCanvas(canvas);
-        st.ResumeTiming();
-        benchmark::DoNotOptimize(interpolateNodes(points));
+const int registered = [] {
+    for (const int n : {100, 1000, 10000, 32767}) {
+        const std::string workload = "NodeElevation" + std::to_string(n) + "Points";
+        bench::timed(benchmark::RegisterBenchmark((workload + "/program").c_str(), computeAndWrite,
+                                                  n, false));
+        bench::timed(
+            benchmark::RegisterBenchmark((workload + "/without_writing").c_str(), computeOnly, n));
+        if (n == 32767)
+            bench::timed(benchmark::RegisterBenchmark((workload + "/program_after_fill").c_str(),
+                                                      computeAndWrite, n, true));
+        bench::timed(benchmark::RegisterBenchmark(
+            ("InterpolateNodes" + std::to_string(n) + "Points/clean").c_str(), interpolateOnly, n));
     }
-}
-BENCHMARK(BM_InterpolateNodesAfterFill)->Arg(32767)->Unit(benchmark::kMillisecond);
-
-void BM_NodeElevationFileBytes(benchmark::State& st) {
-    const auto points = surveyPoints(static_cast<int>(st.range(0)));
-    const NodeElevations e = interpolateNodes(points);
-    for (auto _ : st) benchmark::DoNotOptimize(nodeElevationFileBytes(points, e));
-}
-BENCHMARK(BM_NodeElevationFileBytes)->Arg(32767)->Unit(benchmark::kMillisecond);
+    return 0;
+}();
 
 }  // namespace

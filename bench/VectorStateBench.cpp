@@ -1,7 +1,6 @@
 // Floating-point work right after Qt has filled an image: as Qt's AVX2 fill leaves the vector
 // registers (upper halves in use), and with them cleared first as the raster canvas does.
 #include <QImage>
-#include <random>
 #include <vector>
 
 #include "BenchSupport.h"
@@ -12,13 +11,7 @@ namespace {
 using namespace moyan;
 
 const std::vector<SurveyPoint>& surveyPoints() {
-    static const std::vector<SurveyPoint> points = [] {
-        std::mt19937 rng(11);
-        std::uniform_real_distribution<float> pos(-60.0f, 60.0f), z(0.0f, 100.0f);
-        std::vector<SurveyPoint> p(32767);
-        for (auto& s : p) s = {pos(rng), pos(rng), z(rng)};
-        return p;
-    }();
+    static const std::vector<SurveyPoint> points = bench::surveyPoints(32767);
     return points;
 }
 
