@@ -12,10 +12,10 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <deque>
 #include <string>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "canvas/RasterCanvas.h"
 #include "record/UndoHistory.h"
 #include "transform/Arrays.h"
@@ -62,28 +62,6 @@ void BM_DrawLine196k(benchmark::State& st) {
 BENCHMARK(BM_DrawLine196k)->ArgName("recording")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The array's answers: one degree a step, about the origin, the full circle.
-class ArrayAnswers : public Dialogs {
-  public:
-    std::deque<std::string> inputs{"1", "0", "0"};
-    MessageAnswer messageBox(std::string_view, MessageButtons, std::string_view) override {
-        return MessageAnswer::Yes;
-    }
-    std::optional<std::string> inputBox(std::string_view) override {
-        if (inputs.empty()) std::abort();
-        std::string s = inputs.front();
-        inputs.pop_front();
-        return s;
-    }
-    std::optional<std::string> openFileName(std::string_view, std::string_view) override {
-        std::abort();
-    }
-    std::optional<std::string> saveFileName(std::string_view, std::string_view) override {
-        std::abort();
-    }
-    Color chooseColor(Color) override { std::abort(); }
-    void showTextDialog() override { std::abort(); }
-};
-
 struct ArrayStep {
     RasterCanvas canvas;
     DrawingState state;
@@ -99,7 +77,8 @@ struct ArrayStep {
                 std::abort();
         }
         DrawingMoment before = captureMoment(state, settings, canvas);
-        ArrayAnswers answers;
+        // A 1-degree step about the origin, all the way round.
+        bench::ScriptedDialogs answers({"1", "0", "0"}, {MessageAnswer::Yes});
         CommandContext ctx{state, canvas, answers, settings};
         circularArray(ctx);
         canvas.image();
