@@ -338,4 +338,36 @@ void registerDrawing(const std::string& workload, Draw draw, ExtraColumns extra 
                                            geometry(true)));
 }
 
+constexpr int kSineChainSegments = 196000;
+
+struct ChainSegment {
+    float x1, y1, x2, y2;
+};
+
+// Computed once, so the benchmark times the canvas and not the sine.
+inline const std::vector<ChainSegment>& sineChainSegments() {
+    static const std::vector<ChainSegment> segs = [] {
+        std::vector<ChainSegment> s;
+        s.reserve(kSineChainSegments);
+        float px = -120, py = 0;
+        for (int i = 1; i <= kSineChainSegments; ++i) {
+            const float t = static_cast<float>(i) / kSineChainSegments;
+            const float x = -120 + 240 * t;
+            const float y = 60 * std::sin(t * 40);
+            s.push_back({px, py, x, y});
+            px = x;
+            py = y;
+        }
+        return s;
+    }();
+    return segs;
+}
+
+// The canvas benchmark's drawing: 196 000 short segments of one chain, the largest curve the
+// program draws.
+inline void drawSineChain(Canvas& canvas) {
+    for (const ChainSegment& s : sineChainSegments())
+        canvas.drawLine(s.x1, s.y1, s.x2, s.y2, kWhite);
+}
+
 }  // namespace moyan::bench

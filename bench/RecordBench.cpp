@@ -25,36 +25,12 @@ namespace {
 
 using namespace moyan;
 
-constexpr int kSegments = 196000;
-
-struct Segment {
-    float x1, y1, x2, y2;
-};
-
-const std::vector<Segment>& segments() {
-    static const std::vector<Segment> segs = [] {
-        std::vector<Segment> s;
-        s.reserve(kSegments);
-        float px = -120, py = 0;
-        for (int i = 1; i <= kSegments; ++i) {
-            const float t = static_cast<float>(i) / kSegments;
-            const float x = -120 + 240 * t;
-            const float y = 60 * std::sin(t * 40);
-            s.push_back({px, py, x, y});
-            px = x;
-            py = y;
-        }
-        return s;
-    }();
-    return segs;
-}
-
 void BM_DrawLine196k(benchmark::State& st) {
     RasterCanvas canvas;
     canvas.setRecording(st.range(0) != 0);
     for (auto _ : st) {
         canvas.clearCanvas();
-        for (const auto& s : segments()) canvas.drawLine(s.x1, s.y1, s.x2, s.y2, kWhite);
+        bench::drawSineChain(canvas);
         benchmark::DoNotOptimize(canvas.image().constBits());
     }
     st.counters["record_bytes"] = static_cast<double>(canvas.record().bytes());
@@ -119,11 +95,12 @@ BENCHMARK(BM_RenderArrayRecordAt2x)->Unit(benchmark::kMillisecond)->Iterations(2
 void BM_RenderMillionLinesAt2x(benchmark::State& st) {
     static const PictureRecord record = [] {
         PictureRecord r;
-        const auto& segs = segments();
+        const auto& segs = bench::sineChainSegments();
         for (int i = 0; i < 1'000'000; ++i) {
-            const Segment& s = segs[static_cast<std::size_t>(i) % segs.size()];
-            r.addLine(s.x1, s.y1 + 0.01f * static_cast<float>(i / kSegments), s.x2,
-                      s.y2 + 0.01f * static_cast<float>(i / kSegments), {kWhite, 1, kSolid, 0});
+            const bench::ChainSegment& s = segs[static_cast<std::size_t>(i) % segs.size()];
+            r.addLine(s.x1, s.y1 + 0.01f * static_cast<float>(i / bench::kSineChainSegments), s.x2,
+                      s.y2 + 0.01f * static_cast<float>(i / bench::kSineChainSegments),
+                      {kWhite, 1, kSolid, 0});
         }
         return r;
     }();

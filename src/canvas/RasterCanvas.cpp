@@ -59,23 +59,6 @@ bool clipToFarBox(QPointF& a, QPointF& b) {
     return true;
 }
 
-Qt::PenStyle penStyleOf(std::int16_t drawStyle) {
-    switch (drawStyle) {
-        case kDash:
-            return Qt::DashLine;
-        case kDot:
-            return Qt::DotLine;
-        case kDashDot:
-            return Qt::DashDotLine;
-        case kDashDotDot:
-            return Qt::DashDotDotLine;
-        case kTransparent:
-            return Qt::NoPen;
-        default:
-            return Qt::SolidLine;
-    }
-}
-
 #if defined(__x86_64__) || defined(__i386__)
 // Only this function is built with AVX, and it runs only where the processor has it.
 __attribute__((target("avx"))) void zeroUpperHalves() { _mm256_zeroupper(); }
@@ -117,6 +100,23 @@ void cleanUpperVectorState() {
 }
 
 QColor toQColor(Color c) { return QColor(redOf(c), greenOf(c), blueOf(c)); }
+
+Qt::PenStyle penStyleOf(std::int16_t drawStyle) {
+    switch (drawStyle) {
+        case kDash:
+            return Qt::DashLine;
+        case kDot:
+            return Qt::DotLine;
+        case kDashDot:
+            return Qt::DashDotLine;
+        case kDashDotDot:
+            return Qt::DashDotDotLine;
+        case kTransparent:
+            return Qt::NoPen;
+        default:
+            return Qt::SolidLine;
+    }
+}
 
 QFont toQFont(const TextFont& f) {
     QFont font(QString::fromStdString(f.name));

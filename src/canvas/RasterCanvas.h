@@ -13,6 +13,9 @@ namespace moyan {
 
 QColor toQColor(Color c);
 
+// The Qt pen style of a canvas drawStyle.
+Qt::PenStyle penStyleOf(std::int16_t drawStyle);
+
 // The Qt font of a TextFont (a size of 0 or less keeps Qt's default size).
 QFont toQFont(const TextFont& f);
 

@@ -60,23 +60,6 @@ struct Scale {
     QPointF operator()(const QPointF& px) const { return px * u; }
 };
 
-Qt::PenStyle penStyleOf(std::int16_t style) {
-    switch (style) {
-        case kDash:
-            return Qt::DashLine;
-        case kDot:
-            return Qt::DotLine;
-        case kDashDot:
-            return Qt::DashDotLine;
-        case kDashDotDot:
-            return Qt::DashDotDotLine;
-        case kTransparent:
-            return Qt::NoPen;
-        default:
-            return Qt::SolidLine;
-    }
-}
-
 QPen penOf(const RecordPen& r, Scale s) {
     QPen pen(toQColor(r.color));
     pen.setWidthF(r.width * s.u);
