@@ -36,7 +36,7 @@ for t in "${targets[@]}"; do
     grep -E '^stat::number_of_executed_units|^Done' "$work/log" || true
 done
 
-echo "== core and widget tests with AddressSanitizer and UndefinedBehaviorSanitizer"
+echo "== core, widget and command-line tests with AddressSanitizer and UndefinedBehaviorSanitizer"
 # Set before the build too: listing the tests at build time runs the sanitized programs.
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1
 export LSAN_OPTIONS=suppressions=$root/tests/lsan-qt.supp:print_suppressions=0
@@ -44,7 +44,7 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export QT_QPA_PLATFORM=offscreen
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS=-O1 "${launcher[@]}" \
       -DMOYAN_SANITIZE=address,undefined -DMOYAN_BUILD_BENCHMARKS=OFF >/dev/null
-cmake --build build-asan -j"$jobs" --target moyan_core_tests moyan_ui_tests
+cmake --build build-asan -j"$jobs" --target moyan moyan_core_tests moyan_ui_tests
 # The end-to-end test starts the real program under Xvfb; it is covered by the normal run.
 (cd build-asan && ctest --output-on-failure -j"$jobs" -E '^e2e_')
 echo "== hardening passed"
