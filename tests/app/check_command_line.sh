@@ -42,7 +42,8 @@ if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
     trap '[ -n "$app" ] && kill "$app" 2>/dev/null; kill "$xvfb" 2>/dev/null' EXIT
     for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
     export DISPLAY=":$(cat "$work/display")"
-    "$program" --no-intro >"$work/no-intro.log" 2>&1 &
+    # On the virtual display, whatever platform the surrounding test run chose.
+    env -u QT_QPA_PLATFORM "$program" --no-intro >"$work/no-intro.log" 2>&1 &
     app=$!
     main=$(timeout 20 xdotool search --sync --onlyvisible --name "^墨砚画板$" | head -1)
     [ -n "$main" ] || fail "--no-intro opened no main window"
