@@ -38,7 +38,9 @@ done
 
 echo "== core, widget and command-line tests with AddressSanitizer and UndefinedBehaviorSanitizer"
 # Set before the build too: listing the tests at build time runs the sanitized programs.
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1
+# No strict_string_checks: with it, libxkbcommon's strndup of a counted, unterminated X reply
+# reads as an overflow when the program starts on an X display.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=1
 export LSAN_OPTIONS=suppressions=$root/tests/lsan-qt.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export QT_QPA_PLATFORM=offscreen
