@@ -14,11 +14,11 @@ click_pause=0.3
 . "$here/start.sh"
 focused_name() { xdotool getwindowfocus getwindowname 2>/dev/null || true; }
 
-# Counts the dark (text) pixels in a rectangle of the screen, taking the least of three shots half
-# a blink apart, so the blinking caret never counts.
+# Counts the dark (text) pixels in a rectangle of the screen, taking the least of six shots less
+# than half a blink apart over more than a whole blink, so the blinking caret never counts.
 ink() {
     local least=""
-    for i in 1 2 3; do
+    for i in 1 2 3 4 5 6; do
         import -window root -crop "$3x$4+$1+$2" +repage "$work/crop$i.ppm"
         n=$(python3 - "$work/crop$i.ppm" <<'EOF'
 import sys
@@ -37,7 +37,7 @@ print(sum(1 for i in range(0, len(px), 3) if px[i] + px[i + 1] + px[i + 2] < 300
 EOF
 )
         if [ -z "$least" ] || [ "$n" -lt "$least" ]; then least=$n; fi
-        sleep 0.35
+        sleep 0.2
     done
     echo "$least"
 }
