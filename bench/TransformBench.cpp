@@ -61,17 +61,6 @@ const int registered = [] {
     return 0;
 }();
 
-// The rotation's seven-digit X, by arithmetic and through the text it stands for, over a
-// spread of magnitudes.
-double keptSevenDigitsByText(float x) {
-    char text[32];
-    const auto written = std::to_chars(text, text + sizeof text, static_cast<double>(x),
-                                       std::chars_format::scientific, 6);
-    double kept = 0.0;
-    std::from_chars(text, written.ptr, kept);
-    return kept;
-}
-
 const std::vector<float>& sevenDigitInputs() {
     static const std::vector<float> values = [] {
         std::vector<float> v;

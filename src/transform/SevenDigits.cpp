@@ -10,17 +10,6 @@ namespace moyan {
 
 namespace {
 
-// Through the text, as the value would be printed and read back. Kept for the magnitudes the
-// arithmetic below leaves to it: below 1E-16, from 1E+28 up, subnormals and non-finite values.
-double keptSevenDigitsByText(float x) {
-    char text[32];
-    const auto written = std::to_chars(text, text + sizeof text, static_cast<double>(x),
-                                       std::chars_format::scientific, 6);
-    double kept = 0.0;
-    std::from_chars(text, written.ptr, kept);
-    return kept;
-}
-
 // Every power of ten up to 1E+22 is a double exactly; beyond it the scaling below would round.
 constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                    1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
@@ -87,6 +76,15 @@ std::optional<SevenDigitDecimal> sevenDigitDecimal(float x) {
         ++exponent;
     }
     return SevenDigitDecimal{digits, exponent, std::signbit(x)};
+}
+
+double keptSevenDigitsByText(float x) {
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, static_cast<double>(x),
+                                       std::chars_format::scientific, 6);
+    double kept = 0.0;
+    std::from_chars(text, written.ptr, kept);
+    return kept;
 }
 
 double keptSevenDigits(float x) {

@@ -23,4 +23,9 @@ std::optional<SevenDigitDecimal> sevenDigitDecimal(float x);
 // come back as they went in.
 double keptSevenDigits(float x);
 
+// The same through the text itself: printed with seven significant digits and read back. The
+// definition keptSevenDigits reproduces, and what it falls back to for the magnitudes the
+// arithmetic leaves alone.
+double keptSevenDigitsByText(float x);
+
 }  // namespace moyan

@@ -13,6 +13,7 @@
 #include "support/CoreFixture.h"
 #include "transform/Arrays.h"
 #include "transform/FigureRoutines.h"
+#include "transform/SevenDigits.h"
 #include "transform/TransformTexts.h"
 
 namespace moyan {
@@ -20,15 +21,6 @@ namespace {
 
 using testing::CoreFixture;
 using testing::RecordingCanvas;
-
-double keptByText(float x) {
-    char text[32];
-    const auto written = std::to_chars(text, text + sizeof text, static_cast<double>(x),
-                                       std::chars_format::scientific, 6);
-    double kept = 0.0;
-    std::from_chars(text, written.ptr, kept);
-    return kept;
-}
 
 // The rotation as it was first written: new coordinates checked, then stored.
 bool plainRotate(DrawingState& s, double degrees, float cx, float cy) {
@@ -40,7 +32,8 @@ bool plainRotate(DrawingState& s, double degrees, float cx, float cy) {
         const double oldX = s.figureX[i];
         const double oldY = s.figureY[i];
         const double x = oldX * c - oldY * sn + (1.0 - c) * cx + cy * sn;
-        const double y = keptByText(s.figureX[i]) * sn + oldY * c + (1.0 - c) * cy - cx * sn;
+        const double y =
+            keptSevenDigitsByText(s.figureX[i]) * sn + oldY * c + (1.0 - c) * cy - cx * sn;
         if (!fitsFloat(x) || !fitsFloat(y)) return false;
         nx[i] = static_cast<float>(x);
         ny[i] = static_cast<float>(y);

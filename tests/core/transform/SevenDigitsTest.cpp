@@ -13,20 +13,10 @@
 namespace moyan {
 namespace {
 
-// The definition the arithmetic must reproduce: print with seven significant digits, read back.
-double keptByText(float x) {
-    char text[32];
-    const auto written = std::to_chars(text, text + sizeof text, static_cast<double>(x),
-                                       std::chars_format::scientific, 6);
-    double kept = 0.0;
-    std::from_chars(text, written.ptr, kept);
-    return kept;
-}
-
 // Bit for bit, so a sign of zero or a last-bit difference cannot hide; NaN matches any NaN.
 void expectSameAsText(float x) {
     const double fast = keptSevenDigits(x);
-    const double text = keptByText(x);
+    const double text = keptSevenDigitsByText(x);
     if (std::isnan(fast) && std::isnan(text)) return;
     ASSERT_EQ(std::bit_cast<std::uint64_t>(fast), std::bit_cast<std::uint64_t>(text))
         << "x = " << std::hexfloat << x << std::defaultfloat << " (" << x << ")";
