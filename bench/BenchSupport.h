@@ -22,6 +22,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "canvas/Canvas.h"
@@ -364,10 +365,25 @@ inline const std::vector<ChainSegment>& sineChainSegments() {
 }
 
 // The canvas benchmark's drawing: 196 000 short segments of one chain, the largest curve the
-// program draws.
+// program draws, one drawLine a segment.
 inline void drawSineChain(Canvas& canvas) {
     for (const ChainSegment& s : sineChainSegments())
         canvas.drawLine(s.x1, s.y1, s.x2, s.y2, kWhite);
+}
+
+// The same chain handed over at once, as the curve commands draw their pieces.
+inline void drawSineChainAsPolyline(Canvas& canvas) {
+    static const auto points = [] {
+        std::pair<std::vector<float>, std::vector<float>> xy;
+        xy.first.push_back(sineChainSegments().front().x1);
+        xy.second.push_back(sineChainSegments().front().y1);
+        for (const ChainSegment& s : sineChainSegments()) {
+            xy.first.push_back(s.x2);
+            xy.second.push_back(s.y2);
+        }
+        return xy;
+    }();
+    canvas.drawPolyline(points.first.data(), points.second.data(), points.first.size(), kWhite);
 }
 
 }  // namespace moyan::bench

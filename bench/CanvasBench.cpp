@@ -1,5 +1,5 @@
-// The canvas's drawLine on 196 000 short segments of one chain, the largest curve the program
-// draws, beside Qt drawing the same pixel-snapped segments.
+// The canvas on 196 000 short segments of one chain, the largest curve the program draws, one
+// drawLine a segment and as one polyline, beside Qt drawing the same pixel-snapped segments.
 #include <cmath>
 #include <vector>
 
@@ -11,6 +11,7 @@ using namespace moyan;
 
 const int registered = [] {
     bench::registerDrawing("CanvasChain196000Segments", bench::drawSineChain);
+    bench::registerDrawing("CanvasPolyline196000Segments", bench::drawSineChainAsPolyline);
     return 0;
 }();
 

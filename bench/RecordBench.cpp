@@ -25,17 +25,37 @@ namespace {
 
 using namespace moyan;
 
-void BM_DrawLine196k(benchmark::State& st) {
+template <void (*Draw)(Canvas&)>
+void drawChainRecordingOrNot(benchmark::State& st) {
     RasterCanvas canvas;
     canvas.setRecording(st.range(0) != 0);
     for (auto _ : st) {
         canvas.clearCanvas();
-        bench::drawSineChain(canvas);
+        Draw(canvas);
         benchmark::DoNotOptimize(canvas.image().constBits());
     }
     st.counters["record_bytes"] = static_cast<double>(canvas.record().bytes());
 }
-BENCHMARK(BM_DrawLine196k)->ArgName("recording")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// One drawLine a segment, as mouse input and hatching draw.
+void BM_DrawLine196k(benchmark::State& st) { drawChainRecordingOrNot<bench::drawSineChain>(st); }
+BENCHMARK(BM_DrawLine196k)
+    ->ArgName("recording")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", bench::fastestOf);
+
+// The chain as one polyline, as curves and figure outlines are drawn.
+void BM_DrawPolyline196k(benchmark::State& st) {
+    drawChainRecordingOrNot<bench::drawSineChainAsPolyline>(st);
+}
+BENCHMARK(BM_DrawPolyline196k)
+    ->ArgName("recording")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", bench::fastestOf);
 
 // The array's answers: one degree a step, about the origin, the full circle.
 struct ArrayStep {

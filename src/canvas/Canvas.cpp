@@ -17,6 +17,18 @@ void Canvas::drawLine(float x1, float y1, float x2, float y2, Color c) {
     setCurrentPosition(x2, y2);
 }
 
+void Canvas::drawPolyline(const float* x, const float* y, std::size_t count, Color c) {
+    if (count < 2) return;
+    if (recording_) record_.addPolyline(x, y, count, linePen(c));
+    ++version_;
+    doDrawPolyline(x, y, count, c);
+    setCurrentPosition(x[count - 1], y[count - 1]);
+}
+
+void Canvas::doDrawPolyline(const float* x, const float* y, std::size_t count, Color c) {
+    for (std::size_t i = 1; i < count; ++i) doDrawLine(x[i - 1], y[i - 1], x[i], y[i], c);
+}
+
 void Canvas::drawCircle(float x, float y, float radius, Color c) {
     if (recording_) record_.addCircle(x, y, radius, linePen(c));
     ++version_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -54,6 +55,10 @@ class Canvas {
     }
     void drawLineTo(float x, float y, Color c) { drawLine(p_.currentX, p_.currentY, x, y, c); }
     void drawLineTo(float x, float y) { drawLineTo(x, y, p_.foreColor); }
+    // The chain through the `count` points (x[i], y[i]): the same as a drawLine from each point
+    // to the next, in order, but handed over at once, so the canvas and its record take a
+    // curve of any length for about the price of its points. Fewer than two points draw nothing.
+    void drawPolyline(const float* x, const float* y, std::size_t count, Color c);
     void drawCircle(float x, float y, float radius, Color c);
     void printText(std::string_view text);
     void clearCanvas();
@@ -94,6 +99,8 @@ class Canvas {
   protected:
     virtual void doPlotPoint(float x, float y, Color c) = 0;
     virtual void doDrawLine(float x1, float y1, float x2, float y2, Color c) = 0;
+    // Each piece in turn through doDrawLine, unless an implementation does better.
+    virtual void doDrawPolyline(const float* x, const float* y, std::size_t count, Color c);
     virtual void doDrawCircle(float x, float y, float radius, Color c) = 0;
     virtual void doPrintText(float x, float y, std::string_view text) = 0;
     virtual void doClear(Color background) = 0;

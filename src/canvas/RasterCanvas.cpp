@@ -257,6 +257,12 @@ void RasterCanvas::doDrawLine(float x1, float y1, float x2, float y2, Color c) {
     touch(pax, pay, pbx, pby);
 }
 
+void RasterCanvas::doDrawPolyline(const float* x, const float* y, std::size_t count, Color c) {
+    // The same lines, without a call through the table for each.
+    for (std::size_t i = 1; i < count; ++i)
+        RasterCanvas::doDrawLine(x[i - 1], y[i - 1], x[i], y[i], c);
+}
+
 void RasterCanvas::doDrawCircle(float x, float y, float radius, Color c) {
     usePen(c, false);
     drawPendingLines();

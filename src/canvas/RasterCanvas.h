@@ -61,6 +61,7 @@ class RasterCanvas : public Canvas {
   protected:
     void doPlotPoint(float x, float y, Color c) override;
     void doDrawLine(float x1, float y1, float x2, float y2, Color c) override;
+    void doDrawPolyline(const float* x, const float* y, std::size_t count, Color c) override;
     void doDrawCircle(float x, float y, float radius, Color c) override;
     void doPrintText(float x, float y, std::string_view text) override;
     void doClear(Color background) override;

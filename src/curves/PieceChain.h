@@ -20,10 +20,9 @@ class PieceChain {
         x_.push_back(x);
         y_.push_back(y);
     }
-    // One drawLine per piece, in order, each starting where the last one ended.
+    // The pieces in order, each starting where the last one ended.
     void draw(Canvas& canvas, Color color) const {
-        for (std::size_t i = 1; i < x_.size(); ++i)
-            canvas.drawLine(x_[i - 1], y_[i - 1], x_[i], y_[i], color);
+        canvas.drawPolyline(x_.data(), y_.data(), x_.size(), color);
     }
 
   private:

@@ -1,13 +1,55 @@
 #include "record/PictureRecord.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace moyan {
+
+PictureRecord::Storage::~Storage() {
+    if (values) LargeBlockAllocator<float>().deallocate(values, capacity);
+}
+
+void PictureRecord::Storage::reserve(std::size_t n) {
+    if (n <= capacity) return;
+    // Growing by half again keeps the copying of a long drawing to a small share of it.
+    const std::size_t grown = std::max({n, capacity + capacity / 2, std::size_t{1024}});
+    LargeBlockAllocator<float> allocator;
+    float* fresh = allocator.allocate(grown);
+    if (valueCount > 0) std::memcpy(fresh, values, valueCount * sizeof(float));
+    if (values) allocator.deallocate(values, capacity);
+    values = fresh;
+    capacity = grown;
+}
 
 PictureRecord::PictureRecord(Color background) { restart(background); }
 
+PictureRecord& PictureRecord::operator=(const PictureRecord& other) {
+    if (this == &other) return *this;
+    settleTail();
+    storage_ = other.storage_;
+    values_ = other.values_ + other.tailValues();
+    runs_ = other.runs_;
+    pens_ = other.pens_;
+    fonts_ = other.fonts_;
+    texts_ = other.texts_;
+    operations_ = other.operationCount();
+    background_ = other.background_;
+    incomplete_ = other.incomplete_;
+    lastKind_ = other.lastKind_;
+    lastPen_ = other.lastPen_;
+    lastRunValues_ = other.lastRunValues_ + other.tailValues();
+    lastX_ = other.tail_ ? other.tail_[-2] : other.lastX_;
+    lastY_ = other.tail_ ? other.tail_[-1] : other.lastY_;
+    // The other copy goes on appending in place; this one appends after taking its own part.
+    tail_ = tailEnd_ = nullptr;
+    return *this;
+}
+
 void PictureRecord::restart(Color background) {
+    settleTail();
     // Storage no copy shares is kept with its capacity: clearing and drawing again is common.
     if (storage_ && storage_.use_count() == 1) {
-        storage_->values.clear();
+        storage_->valueCount = 0;
         storage_->runs.clear();
         storage_->pens.clear();
         storage_->penIndex.clear();
@@ -24,10 +66,34 @@ void PictureRecord::restart(Color background) {
     lastRunValues_ = 0;
 }
 
+void PictureRecord::openTail() {
+    Storage& s = *storage_;
+    if (lastKind_ != RecordKind::Polyline || lastPen_.font != 0 || s.valueCount != values_) return;
+    const std::size_t room = std::min(s.capacity - values_,
+                                      2 * (kMaxOperations - std::min(operations_, kMaxOperations)));
+    if (room < 2) return;
+    s.valueCount = kAppending;
+    tail_ = s.values + values_;
+    tailEnd_ = tail_ + room / 2 * 2;
+    tailPen_ = lastPen_.lineKey();
+}
+
+void PictureRecord::settleTail() {
+    if (!tail_) return;
+    const std::size_t added = tailValues();
+    lastX_ = tail_[-2];
+    lastY_ = tail_[-1];
+    values_ += added;
+    operations_ += added / 2;
+    lastRunValues_ += added;
+    storage_->valueCount = values_;
+    tail_ = tailEnd_ = nullptr;
+}
+
 void PictureRecord::own() {
     Storage& s = *storage_;
     if (storage_.use_count() == 1) {
-        s.values.resize(values_);
+        s.valueCount = values_;
         s.runs.resize(runs_);
         s.texts.resize(texts_);
         s.fonts.resize(fonts_);
@@ -39,14 +105,25 @@ void PictureRecord::own() {
         return;
     }
     auto copy = std::make_shared<Storage>();
-    copy->values.reserve(values_ + values_ / 2 + 64);
-    copy->values.assign(s.values.begin(), s.values.begin() + values_);
+    copy->reserve(values_ + values_ / 2 + 64);
+    if (values_ > 0) std::memcpy(copy->values, s.values, values_ * sizeof(float));
+    copy->valueCount = values_;
     copy->runs.assign(s.runs.begin(), s.runs.begin() + runs_);
     copy->pens.assign(s.pens.begin(), s.pens.begin() + pens_);
     for (std::uint32_t i = 0; i < pens_; ++i) copy->penIndex.emplace(copy->pens[i], i);
     copy->fonts.assign(s.fonts.begin(), s.fonts.begin() + fonts_);
     copy->texts.assign(s.texts.begin(), s.texts.begin() + texts_);
     storage_ = std::move(copy);
+}
+
+void PictureRecord::append(std::initializer_list<float> v) {
+    if (storage_->valueCount != values_) own();
+    Storage& s = *storage_;
+    s.reserve(values_ + v.size());
+    std::copy(v.begin(), v.end(), s.values + values_);
+    values_ += v.size();
+    s.valueCount = values_;
+    lastRunValues_ += v.size();
 }
 
 std::uint32_t PictureRecord::internPen(const RecordPen& pen) {
@@ -60,6 +137,7 @@ std::uint32_t PictureRecord::internPen(const RecordPen& pen) {
 }
 
 void PictureRecord::startRun(RecordKind kind, const RecordPen& pen, std::uint32_t text) {
+    if (storage_->valueCount != values_) own();
     Storage& s = *storage_;
     s.runs.push_back({static_cast<std::uint32_t>(values_), internPen(pen), text, kind});
     runs_ = s.runs.size();
@@ -68,51 +146,72 @@ void PictureRecord::startRun(RecordKind kind, const RecordPen& pen, std::uint32_
     lastRunValues_ = 0;
 }
 
-void PictureRecord::addLineSlow(float x1, float y1, float x2, float y2, const RecordPen& pen) {
-    if (storage_->values.size() != values_) own();
-    Storage& s = *storage_;
+void PictureRecord::addLineSlow(float x1, float y1, float x2, float y2, RecordPen pen) {
+    settleTail();
+    if (pen.style == kTransparent || !reserveOperation()) return;
     const bool samePen = pen == lastPen_;
     const bool joined = x1 == lastX_ && y1 == lastY_;
+    lastX_ = x2;
+    lastY_ = y2;
     if (samePen && lastKind_ == RecordKind::Lines && !joined) {
         // More of a set of separate lines, as a hatch draws them.
     } else if (samePen && lastKind_ == RecordKind::Polyline && lastRunValues_ == 4 && !joined) {
         // A one-segment polyline reads the same as one line: carry on as lines.
-        s.runs[runs_ - 1].kind = RecordKind::Lines;
+        if (storage_->valueCount != values_) own();
+        storage_->runs[runs_ - 1].kind = RecordKind::Lines;
         lastKind_ = RecordKind::Lines;
     } else if (samePen && lastKind_ == RecordKind::Polyline && joined) {
-        appendValues(x2, y2);
-        lastRunValues_ += 2;
+        append({x2, y2});
+        openTail();
         return;
     } else {
         startRun(RecordKind::Polyline, pen);
     }
-    s.values.insert(s.values.end(), {x1, y1, x2, y2});
-    values_ += 4;
-    lastRunValues_ += 4;
+    append({x1, y1, x2, y2});
+    openTail();
+}
+
+void PictureRecord::addPolyline(const float* x, const float* y, std::size_t count,
+                                const RecordPen& pen) {
+    std::size_t i = 1;
+    while (i < count) {
+        const std::size_t room = static_cast<std::size_t>(tailEnd_ - tail_) / 2;
+        if (room > 0 && x[i - 1] == tail_[-2] && y[i - 1] == tail_[-1] && pen.font == 0 &&
+            pen.lineKey() == tailPen_) {
+            // Every piece from here starts where the one before it ended.
+            const std::size_t n = std::min(room, count - i);
+            for (std::size_t k = 0; k < n; ++k) {
+                tail_[2 * k] = x[i + k];
+                tail_[2 * k + 1] = y[i + k];
+            }
+            tail_ += 2 * n;
+            i += n;
+        } else {
+            addLineSlow(x[i - 1], y[i - 1], x[i], y[i], pen);
+            ++i;
+        }
+    }
 }
 
 void PictureRecord::addCircle(float x, float y, float radius, const RecordPen& pen) {
+    settleTail();
     if (pen.style == kTransparent || !reserveOperation()) return;
-    if (storage_->values.size() != values_) own();
     if (lastKind_ != RecordKind::Circles || !(pen == lastPen_)) startRun(RecordKind::Circles, pen);
-    storage_->values.insert(storage_->values.end(), {x, y, radius});
-    values_ += 3;
-    lastRunValues_ += 3;
+    append({x, y, radius});
 }
 
 void PictureRecord::addPoint(float x, float y, const RecordPen& pen) {
+    settleTail();
     if (!reserveOperation()) return;
-    if (storage_->values.size() != values_) own();
     if (lastKind_ != RecordKind::Points || !(pen == lastPen_)) startRun(RecordKind::Points, pen);
-    storage_->values.insert(storage_->values.end(), {x, y});
-    values_ += 2;
-    lastRunValues_ += 2;
+    append({x, y});
 }
 
 void PictureRecord::addText(float x, float y, std::string_view text, RecordPen pen,
                             const TextFont& font) {
+    settleTail();
     if (!reserveOperation()) return;
-    if (storage_->values.size() != values_) own();
+    if (storage_->valueCount != values_) own();
     Storage& s = *storage_;
     std::uint32_t f = 0;
     while (f < fonts_ && !(s.fonts[f] == font)) ++f;
@@ -124,21 +223,19 @@ void PictureRecord::addText(float x, float y, std::string_view text, RecordPen p
     s.texts.emplace_back(text);
     texts_ = s.texts.size();
     startRun(RecordKind::Text, pen, static_cast<std::uint32_t>(texts_ - 1));
-    s.values.insert(s.values.end(), {x, y});
-    values_ += 2;
-    lastRunValues_ += 2;
+    append({x, y});
 }
 
 std::size_t PictureRecord::bytes() const {
-    std::size_t n = values_ * sizeof(float) + runs_ * sizeof(StoredRun) +
+    std::size_t n = valueEnd() * sizeof(float) + runs_ * sizeof(StoredRun) +
                     pens_ * (sizeof(RecordPen) + 32) + fonts_ * sizeof(TextFont);
     for (std::size_t i = 0; i < texts_; ++i) n += sizeof(std::string) + storage_->texts[i].size();
     return n;
 }
 
 bool PictureRecord::extends(const PictureRecord& earlier) const {
-    return storage_ == earlier.storage_ && values_ >= earlier.values_ && runs_ >= earlier.runs_ &&
-           background_ == earlier.background_;
+    return storage_ == earlier.storage_ && valueEnd() >= earlier.valueEnd() &&
+           runs_ >= earlier.runs_ && background_ == earlier.background_;
 }
 
 }  // namespace moyan

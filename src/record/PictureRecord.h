@@ -1,7 +1,7 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -43,6 +43,12 @@ struct RecordPen {
     std::int16_t style = 0;
     std::uint32_t font = 0;
     bool operator==(const RecordPen&) const = default;
+    // Colour, width and style in one word, for comparing a line's pen at the cost of one compare.
+    std::uint64_t lineKey() const {
+        const std::uint32_t shape = std::uint16_t(width) | std::uint32_t{std::uint16_t(style)}
+                                                               << 16;
+        return std::uint64_t{color} | std::uint64_t{shape} << 32;
+    }
 };
 
 // How a run of values reads: a polyline is x0 y0 x1 y1 ... (each point joined to the one
@@ -56,6 +62,12 @@ enum class RecordKind : std::uint8_t { Polyline, Lines, Circles, Points, Text };
 // Copies are cheap and share storage: the storage only grows, and each copy remembers how much
 // of it is its own. A copy that appends after another copy has appended past it (drawing after
 // an undo) first takes a private copy of its part, so no copy ever sees another's operations.
+//
+// Recording must cost the canvas next to nothing, and most of what a canvas draws is the next
+// segment of a curve. So while one copy continues a polyline, it writes the points straight to
+// the storage and settles its counts only when something else comes (another kind of
+// operation, a copy being taken, reading); meanwhile the storage is marked as being appended
+// to, which sends any other copy that wants to append to a private copy of its own part.
 class PictureRecord {
   public:
     // The most operations one record holds. Beyond it the record stops growing and says it is
@@ -63,22 +75,26 @@ class PictureRecord {
     static constexpr std::size_t kMaxOperations = 5'000'000;
 
     explicit PictureRecord(Color background = kBlack);
+    PictureRecord(const PictureRecord& other) { *this = other; }
+    PictureRecord& operator=(const PictureRecord& other);
+    ~PictureRecord() { settleTail(); }
 
     // Starts afresh on a clear: nothing drawn before it can show.
     void restart(Color background);
 
     // Lines in style kTransparent draw nothing and are not kept.
     void addLine(float x1, float y1, float x2, float y2, const RecordPen& pen) {
-        if (pen.style == kTransparent || !reserveOperation()) return;
-        if (lastKind_ == RecordKind::Polyline && pen == lastPen_ && x1 == lastX_ && y1 == lastY_) {
-            appendValues(x2, y2);
-            lastRunValues_ += 2;
-        } else {
-            addLineSlow(x1, y1, x2, y2, pen);
+        if (tail_ != tailEnd_ && x1 == tail_[-2] && y1 == tail_[-1] && pen.font == 0 &&
+            pen.lineKey() == tailPen_) {
+            tail_[0] = x2;
+            tail_[1] = y2;
+            tail_ += 2;
+            return;
         }
-        lastX_ = x2;
-        lastY_ = y2;
+        addLineSlow(x1, y1, x2, y2, pen);
     }
+    // The same as addLine from each of the `count` points to the next.
+    void addPolyline(const float* x, const float* y, std::size_t count, const RecordPen& pen);
     void addCircle(float x, float y, float radius, const RecordPen& pen);
     void addPoint(float x, float y, const RecordPen& pen);
     // `pen.font` is ignored: the font is interned here.
@@ -86,8 +102,8 @@ class PictureRecord {
 
     Color background() const { return background_; }
     bool incomplete() const { return incomplete_; }
-    std::size_t operationCount() const { return operations_; }
-    bool empty() const { return operations_ == 0; }
+    std::size_t operationCount() const { return operations_ + tailValues() / 2; }
+    bool empty() const { return operationCount() == 0; }
     // The bytes this record's part of the storage takes.
     std::size_t bytes() const;
 
@@ -113,7 +129,7 @@ class PictureRecord {
     template <class F>
     void forEachRun(F&& f, std::size_t fromValue = 0) const;
     // Where the record ends, for forEachRun's `fromValue` next time.
-    std::size_t valueEnd() const { return values_; }
+    std::size_t valueEnd() const { return values_ + tailValues(); }
 
   private:
     struct StoredRun {
@@ -128,8 +144,20 @@ class PictureRecord {
                    (std::size_t(std::uint16_t(p.style)) << 56) ^ (std::size_t{p.font} << 24);
         }
     };
+    // The storage's value count while a copy appends to it in place.
+    static constexpr std::size_t kAppending = ~std::size_t{0};
     struct Storage {
-        std::vector<float, LargeBlockAllocator<float>> values;
+        Storage() = default;
+        Storage(const Storage&) = delete;
+        Storage& operator=(const Storage&) = delete;
+        ~Storage();
+        // Room for n values in all, keeping the first valueCount.
+        void reserve(std::size_t n);
+
+        float* values = nullptr;
+        std::size_t capacity = 0;
+        // How many values some copy wrote, or kAppending.
+        std::size_t valueCount = 0;
         std::vector<StoredRun, LargeBlockAllocator<StoredRun>> runs;
         std::vector<RecordPen> pens;
         std::unordered_map<RecordPen, std::uint32_t, PenHash> penIndex;
@@ -145,35 +173,47 @@ class PictureRecord {
         ++operations_;
         return true;
     }
-    void appendValues(float a, float b) {
-        if (storage_->values.size() != values_) own();
-        auto& v = storage_->values;
-        v.push_back(a);
-        v.push_back(b);
-        values_ += 2;
-    }
-    void addLineSlow(float x1, float y1, float x2, float y2, const RecordPen& pen);
+    // Appends values after this copy's part, taking a private copy first if need be.
+    void append(std::initializer_list<float> v);
+    // The pen by value: it travels in registers, so the fast path builds nothing in memory.
+    void addLineSlow(float x1, float y1, float x2, float y2, RecordPen pen);
     // Makes the storage beyond this copy's part this copy's alone to write.
     void own();
     void startRun(RecordKind kind, const RecordPen& pen, std::uint32_t text = 0);
     std::uint32_t internPen(const RecordPen& pen);
+
+    // Values written through the tail and not yet counted.
+    std::size_t tailValues() const {
+        return tail_ ? static_cast<std::size_t>(tail_ - (storage_->values + values_)) : 0;
+    }
+    // Starts writing the open polyline's points in place, when this copy may.
+    void openTail();
+    // Counts what the tail wrote and gives the storage back to every copy.
+    void settleTail();
 
     std::shared_ptr<Storage> storage_;
     std::size_t values_ = 0, runs_ = 0, pens_ = 0, fonts_ = 0, texts_ = 0;
     std::size_t operations_ = 0;
     Color background_;
     bool incomplete_ = false;
-    // The last run, so the common case (one more segment of the same curve) is a compare and a
-    // push. A polyline run of exactly one segment may still turn into a lines run.
+    // The last run, which the next operation may join. A polyline run of exactly one segment
+    // may still turn into a lines run.
     RecordKind lastKind_ = RecordKind::Text;
     RecordPen lastPen_;
     std::size_t lastRunValues_ = 0;  // values in the last run
     float lastX_ = 0, lastY_ = 0;
+    // While the tail is open: where the next point of the polyline goes, and how far this copy
+    // may write (the storage's room, or the operation cap). Both null otherwise.
+    float* tail_ = nullptr;
+    float* tailEnd_ = nullptr;
+    // The open polyline's pen, as lineKey(); its font is 0 (lines carry none).
+    std::uint64_t tailPen_ = 0;
 };
 
 template <class F>
 void PictureRecord::forEachRun(F&& f, std::size_t fromValue) const {
     const Storage& s = *storage_;
+    const std::size_t valueEnd = this->valueEnd();
     // The run holding `fromValue`: the last one starting at or before it.
     std::size_t first = 0, past = runs_;
     while (past - first > 1) {
@@ -182,7 +222,7 @@ void PictureRecord::forEachRun(F&& f, std::size_t fromValue) const {
     }
     for (std::size_t i = first; i < runs_; ++i) {
         const StoredRun& r = s.runs[i];
-        const std::size_t end = i + 1 < runs_ ? s.runs[i + 1].start : values_;
+        const std::size_t end = i + 1 < runs_ ? s.runs[i + 1].start : valueEnd;
         if (end <= fromValue) continue;
         std::size_t begin = r.start;
         if (fromValue > begin) {
@@ -191,7 +231,7 @@ void PictureRecord::forEachRun(F&& f, std::size_t fromValue) const {
             if (r.kind == RecordKind::Polyline) begin -= 2;
         }
         const bool text = r.kind == RecordKind::Text;
-        f(Run{r.kind, &s.pens[r.pen], s.values.data() + begin, end - begin,
+        f(Run{r.kind, &s.pens[r.pen], s.values + begin, end - begin,
               text ? &s.texts[r.text] : nullptr, text ? &s.fonts[s.pens[r.pen].font] : nullptr});
     }
 }

@@ -94,7 +94,7 @@ void drawFigureOutline(CommandContext& ctx, Color color) {
     const int n = s.figureCount;
     if (n < 1) return;
     ctx.canvas.drawLine(s.figureX[n], s.figureY[n], s.figureX[1], s.figureY[1], color);
-    for (int i = 2; i <= n; ++i) ctx.canvas.drawLineTo(s.figureX[i], s.figureY[i], color);
+    ctx.canvas.drawPolyline(&s.figureX[1], &s.figureY[1], static_cast<std::size_t>(n), color);
 }
 
 bool scaleFigure(DrawingState& s, float kx, float ky) {

@@ -199,7 +199,9 @@ TEST_F(SaveAndExitTest, CloseBoxPaths) {
             EXPECT_EQ(dialogs.shown[0].title, "文件保存");
             EXPECT_EQ(dialogs.shown[0].buttons, MessageButtons::SaveDiscardCancel);
         }
-        if (c.failure) EXPECT_EQ(dialogs.shown.back().text, "图形没有保存，程序没有退出：只读");
+        if (c.failure) {
+            EXPECT_EQ(dialogs.shown.back().text, "图形没有保存，程序没有退出：只读");
+        }
         EXPECT_TRUE(dialogs.messageAnswers.empty());
         EXPECT_TRUE(dialogs.files.empty());
     }

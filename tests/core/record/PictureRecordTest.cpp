@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -156,6 +158,77 @@ TEST(PictureRecord, ReadingFromAnEarlierEndGivesOnlyWhatFollowsIt) {
     EXPECT_TRUE(opsOf(r, r.valueEnd()).empty());
 }
 
+// A polyline handed over at once must read back exactly as its pieces added one by one,
+// whatever the record held before it and whoever shares its storage.
+TEST(PictureRecord, APolylineReadsBackAsItsPiecesAddedOneByOne) {
+    struct Case {
+        const char* name;
+        std::function<void(PictureRecord&)> before;
+        std::size_t points;
+        RecordPen pen;
+    };
+    std::vector<PictureRecord> kept;  // copies taken along the way, sharing storage
+    const std::vector<Case> cases = {
+        {"on an empty record", [](PictureRecord&) {}, 50, kWhitePen},
+        {"a single point draws nothing", [](PictureRecord&) {}, 1, kWhitePen},
+        {"one piece", [](PictureRecord&) {}, 2, kWhitePen},
+        {"continuing the curve before it",
+         [](PictureRecord& r) {
+             r.addLine(-1, 0, 0, 0, kWhitePen);
+             r.addLine(0, 0, 0, 0, kWhitePen);
+         },
+         40, kWhitePen},
+        {"joined to a curve of another pen",
+         [](PictureRecord& r) { r.addLine(-1, 0, 0, 0, kRedPen); }, 40, kWhitePen},
+        {"after a lone line of its pen elsewhere",
+         [](PictureRecord& r) { r.addLine(5, 5, 6, 6, kWhitePen); }, 40, kWhitePen},
+        {"after a circle", [](PictureRecord& r) { r.addCircle(0, 0, 1, kWhitePen); }, 40,
+         kWhitePen},
+        {"in a transparent pen", [](PictureRecord&) {}, 40, {kWhite, 1, kTransparent, 0}},
+        {"longer than the first room for values", [](PictureRecord&) {}, 5000, kRedPen},
+        {"after a copy of the curve was taken",
+         [&](PictureRecord& r) {
+             r.addLine(-1, 0, 0, 0, kWhitePen);
+             kept.push_back(r);
+         },
+         3000, kWhitePen},
+        {"from a copy that another copy has drawn past",
+         [&](PictureRecord& r) {
+             r.addLine(-1, 0, 0, 0, kWhitePen);
+             PictureRecord other = r;
+             other.addLine(0, 0, 9, 9, kWhitePen);
+             kept.push_back(other);
+         },
+         40, kWhitePen},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<float> x, y;
+        for (std::size_t i = 0; i < c.points; ++i) {
+            x.push_back(0.01f * static_cast<float>(i));
+            y.push_back(std::sin(0.1f * static_cast<float>(i)));
+        }
+        PictureRecord whole, pieces;
+        c.before(whole);
+        c.before(pieces);
+        whole.addPolyline(x.data(), y.data(), c.points, c.pen);
+        for (std::size_t i = 1; i < c.points; ++i)
+            pieces.addLine(x[i - 1], y[i - 1], x[i], y[i], c.pen);
+        EXPECT_EQ(opsOf(whole), opsOf(pieces));
+        EXPECT_EQ(runCount(whole), runCount(pieces));
+        EXPECT_EQ(whole.operationCount(), pieces.operationCount());
+        EXPECT_EQ(whole.valueEnd(), pieces.valueEnd());
+        // What follows joins on just the same.
+        whole.addLine(x.back(), y.back(), 100, 100, c.pen);
+        pieces.addLine(x.back(), y.back(), 100, 100, c.pen);
+        EXPECT_EQ(opsOf(whole), opsOf(pieces));
+    }
+    // The copies still read what they held when taken.
+    ASSERT_EQ(kept.size(), 4u);
+    EXPECT_EQ(opsOf(kept[0]).size(), 1u);
+    EXPECT_EQ(opsOf(kept[2]).size(), 2u);
+}
+
 TEST(PictureRecord, StopsAtTheCapAndSaysItIsIncomplete) {
     PictureRecord r;
     for (std::size_t i = 0; i < PictureRecord::kMaxOperations; ++i)
@@ -164,6 +237,18 @@ TEST(PictureRecord, StopsAtTheCapAndSaysItIsIncomplete) {
     r.addPoint(0, 0, kWhitePen);
     EXPECT_TRUE(r.incomplete());
     EXPECT_EQ(r.operationCount(), PictureRecord::kMaxOperations);
+
+    // A polyline that runs into the cap keeps the pieces before it.
+    PictureRecord nearlyFull;
+    for (std::size_t i = 0; i + 3 < PictureRecord::kMaxOperations; ++i)
+        nearlyFull.addLine(0, float(i % 2), 1, float(i % 2), kWhitePen);
+    const float x[] = {0, 1, 2, 3, 4, 5}, y[] = {0, 0, 0, 0, 0, 0};
+    nearlyFull.addPolyline(x, y, 6, kWhitePen);
+    EXPECT_TRUE(nearlyFull.incomplete());
+    EXPECT_EQ(nearlyFull.operationCount(), PictureRecord::kMaxOperations);
+    const std::vector<Op> last = opsOf(nearlyFull, nearlyFull.valueEnd() - 4);
+    ASSERT_FALSE(last.empty());
+    EXPECT_EQ(last.back().v, (std::vector<float>{2, 0, 3, 0}));
     r.restart(kBlack);
     EXPECT_FALSE(r.incomplete());
     EXPECT_TRUE(r.empty());
@@ -191,6 +276,25 @@ TEST(CanvasRecord, TheCanvasRecordsWhatItIsAskedToDrawWithItsPenAndClearsStartAf
     c.setBackgroundColor(rgb(9, 9, 9));
     EXPECT_TRUE(c.record().empty());
     EXPECT_EQ(c.record().background(), rgb(9, 9, 9));
+}
+
+TEST(CanvasRecord, APolylineIsDrawnAndRecordedAsItsLinesInTurnAndEndsAtItsLastPoint) {
+    const float x[] = {0, 1, 1, 3}, y[] = {0, 0, 2, 2};
+    testing::RecordingCanvas whole, pieces;
+    whole.drawPolyline(x, y, 4, kWhite);
+    for (int i = 1; i < 4; ++i) pieces.drawLine(x[i - 1], y[i - 1], x[i], y[i], kWhite);
+    ASSERT_EQ(whole.calls.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(whole.calls[i].x1, pieces.calls[i].x1);
+        EXPECT_EQ(whole.calls[i].y2, pieces.calls[i].y2);
+    }
+    EXPECT_EQ(opsOf(whole.record()), opsOf(pieces.record()));
+    EXPECT_EQ(whole.currentX(), 3.0f);
+    EXPECT_EQ(whole.currentY(), 2.0f);
+    // One point is no line, and leaves the position alone.
+    whole.drawPolyline(x, y, 1, kWhite);
+    EXPECT_EQ(whole.calls.size(), 3u);
+    EXPECT_EQ(whole.currentX(), 3.0f);
 }
 
 TEST(CanvasRecord, RestoringASnapshotPutsTheRecordBackAndUnchangedPicturesShareOneCopy) {
