@@ -11,6 +11,7 @@
 #endif
 
 #include "canvas/CanvasMapping.h"
+#include "canvas/HairlineStamps.h"
 
 namespace moyan {
 
@@ -70,20 +71,27 @@ const bool kHaveAvx = [] {
 
 // Qt's hairline rasteriser steps along a line in fixed point, so a long line, or one it has to
 // clip, can finish one pixel beside its end (many long, nearly level lines do). A line inside
-// the image spanning at most this many pixels each way always paints its end pixel: checked for
-// every such line up to 100 pixels from 62 starting pixels across the image.
-constexpr int kExactEndSpan = 64;
-
-bool paintsItsEndPixel(int ax, int ay, int bx, int by) {
+// the image spanning at most HairlineStamps::kReach pixels each way always paints its end pixel
+// (checked for every such line up to 100 pixels from 62 starting pixels across the image), and
+// paints the same pixels wherever it lies, so it can be stamped.
+bool shortAndInside(int ax, int ay, int bx, int by) {
     auto inside = [](int x, int y) {
         return x >= 0 && y >= 0 && x < M::kWidthPx && y < M::kHeightPx;
     };
-    return inside(ax, ay) && inside(bx, by) && std::abs(bx - ax) <= kExactEndSpan &&
-           std::abs(by - ay) <= kExactEndSpan;
+    return inside(ax, ay) && inside(bx, by) && std::abs(bx - ax) <= HairlineStamps::kReach &&
+           std::abs(by - ay) <= HairlineStamps::kReach;
 }
 
 bool isSolidHairline(std::int16_t width, std::int16_t style) {
     return width == 1 && (style == kSolid || style == kInsideSolid);
+}
+
+// Every canvas image has the same rows, so one set of patterns serves them all. The canvas is
+// drawn on from the GUI thread only.
+constexpr int kRowPixels = M::kWidthPx;
+HairlineStamps& hairlineStamps() {
+    static HairlineStamps stamps(kRowPixels);
+    return stamps;
 }
 
 struct ImageSnapshot : SurfaceSnapshot {
@@ -129,6 +137,8 @@ QFont toQFont(const TextFont& f) {
 }
 
 RasterCanvas::RasterCanvas() : image_(M::kWidthPx, M::kHeightPx, QImage::Format_RGB32) {
+    // Stamped patterns step from row to row by the image's row length.
+    Q_ASSERT(image_.bytesPerLine() == kRowPixels * 4);
     image_.setDotsPerMeterX(kDotsPerMeter96);
     image_.setDotsPerMeterY(kDotsPerMeter96);
     image_.fill(toQColor(backgroundColor()));
@@ -149,6 +159,8 @@ QRect RasterCanvas::flush() {
     drawPendingLines();
     if (painter_.isActive()) painter_.end();
     endQtWork();
+    // The caller may keep a copy of the image now; the next stamp must not write into it.
+    pixels_ = nullptr;
     penSet_ = false;
     dirtyNotified_ = false;
     if (!dirty_) return {};
@@ -177,6 +189,7 @@ void RasterCanvas::usePen(Color c, bool solid) {
     if (!(key == penKey_)) lastEndValid_ = false;
     penKey_ = key;
     penSet_ = true;
+    penPixel_ = qRgb(redOf(c), greenOf(c), blueOf(c));
     QPen pen(toQColor(c));
     pen.setWidth(key.width);
     pen.setStyle(penStyleOf(key.style));
@@ -248,13 +261,25 @@ void RasterCanvas::doDrawLine(float x1, float y1, float x2, float y2, Color c) {
         ++linesSkipped_;
         return;
     }
-    if (pendingLines_.size() >= kMaxPendingLines) drawPendingLines();
-    pendingLines_.append(QLineF(pax, pay, pbx, pby));
+    const bool shortHairline =
+        shortcuts_ && isSolidHairline(key.width, key.style) && shortAndInside(pax, pay, pbx, pby);
     lastEndX_ = pbx;
     lastEndY_ = pby;
-    lastEndValid_ = skipNoPixelLines_ && isSolidHairline(key.width, key.style) &&
-                    paintsItsEndPixel(pax, pay, pbx, pby);
+    lastEndValid_ = shortHairline;
     touch(pax, pay, pbx, pby);
+    if (shortHairline) {
+        const HairlineStamps::Pattern p = hairlineStamps().pattern(pbx - pax, pby - pay);
+        if (p.count > 0) {
+            // Lines still waiting for Qt are of this pen too, so the order of painting does
+            // not matter.
+            QRgb* const first = pixels() + pay * kRowPixels + pax;
+            for (std::size_t i = 0; i < p.count; ++i) first[p.offsets[i]] = penPixel_;
+            ++linesStamped_;
+            return;
+        }
+    }
+    if (pendingLines_.size() >= kMaxPendingLines) drawPendingLines();
+    pendingLines_.append(QLineF(pax, pay, pbx, pby));
 }
 
 void RasterCanvas::doDrawPolyline(const float* x, const float* y, std::size_t count, Color c) {
@@ -308,6 +333,7 @@ void RasterCanvas::doClear(Color background) {
     if (painter_.isActive()) painter_.end();
     penSet_ = false;
     image_.fill(toQColor(background));
+    pixels_ = nullptr;
     endQtWork();
     lastEndValid_ = false;
     touch(0, 0, image_.width(), image_.height());
@@ -320,6 +346,7 @@ std::shared_ptr<const SurfaceSnapshot> RasterCanvas::doSnapshot() const {
     if (self.painter_.isActive()) self.painter_.end();
     self.endQtWork();
     self.penSet_ = false;
+    self.pixels_ = nullptr;
     return std::make_shared<ImageSnapshot>(image_);
 }
 
@@ -328,6 +355,7 @@ void RasterCanvas::doRestore(const SurfaceSnapshot& s) {
     if (painter_.isActive()) painter_.end();
     penSet_ = false;
     image_ = static_cast<const ImageSnapshot&>(s).image;
+    pixels_ = nullptr;
     lastEndValid_ = false;
     touch(0, 0, image_.width(), image_.height());
 }

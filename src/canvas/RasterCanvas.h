@@ -29,11 +29,14 @@ void cleanUpperVectorState();
 // drawing calls of a command and consecutive lines of one pen are batched; flush() ends the
 // painter, so call it (or image()) before reading pixels.
 //
-// A line that adds no pixel is not handed to Qt: with a solid pen of width 1, a line whose two
-// snapped ends are the pixel the previous line of the same pen ended on paints only that pixel,
-// which Qt has already painted when that line was short and inside the image. Styled and wide pens
-// draw every line, since a dash pattern advances along the lines and a wide pen's caps are shaped
-// by each line's direction.
+// Two shortcuts keep the pictures Qt's own, pixel for pixel, for solid pens of width 1:
+// - A line that adds no pixel is not handed to Qt: a line whose two snapped ends are the pixel
+//   the previous line of the same pen ended on paints only that pixel, which Qt has already
+//   painted when that line was short and inside the image.
+// - A short line inside the image is stamped from the pixels Qt paints for a line of its extent
+//   (HairlineStamps), which costs a few stores where Qt's stroker costs a hundred nanoseconds.
+// Styled and wide pens draw every line through Qt, since a dash pattern advances along the lines
+// and a wide pen's caps are shaped by each line's direction.
 class RasterCanvas : public Canvas {
   public:
     RasterCanvas();
@@ -51,12 +54,14 @@ class RasterCanvas : public Canvas {
 
     // Off, every line goes to Qt as drawn; the pictures must be the same either way. For
     // comparing the two paths.
-    void setSkipLinesAddingNoPixel(bool on) {
-        skipNoPixelLines_ = on;
+    void setShortcuts(bool on) {
+        shortcuts_ = on;
         lastEndValid_ = false;
     }
-    // How many lines were left out as adding no pixel, since the canvas was made.
+    // How many lines were left out as adding no pixel, and how many were stamped, since the
+    // canvas was made.
     std::size_t linesSkipped() const { return linesSkipped_; }
+    std::size_t linesStamped() const { return linesStamped_; }
 
   protected:
     void doPlotPoint(float x, float y, Color c) override;
@@ -83,6 +88,10 @@ class RasterCanvas : public Canvas {
     void usePen(Color c, bool solid);
     void drawPendingLines();
     void touch(double x1, double y1, double x2, double y2);
+    QRgb* pixels() {
+        if (!pixels_) pixels_ = reinterpret_cast<QRgb*>(image_.bits());
+        return pixels_;
+    }
     // Qt's painting is done for now: leave the processor's vector state clean for our own
     // arithmetic (see cleanUpperVectorState).
     void endQtWork();
@@ -95,8 +104,13 @@ class RasterCanvas : public Canvas {
     // solid and one pixel wide.
     int lastEndX_ = 0, lastEndY_ = 0;
     bool lastEndValid_ = false;
-    bool skipNoPixelLines_ = true;
+    bool shortcuts_ = true;
     std::size_t linesSkipped_ = 0;
+    std::size_t linesStamped_ = 0;
+    // The current pen's pixel value, and the image's pixels for stamping: null whenever the
+    // image may have been shared or replaced since they were taken (the next stamp detaches it).
+    QRgb penPixel_ = 0;
+    QRgb* pixels_ = nullptr;
     QVector<QLineF> pendingLines_;
     bool dirty_ = false;
     double minX_ = 0, minY_ = 0, maxX_ = 0, maxY_ = 0;

@@ -33,6 +33,7 @@ PictureRecord& PictureRecord::operator=(const PictureRecord& other) {
     fonts_ = other.fonts_;
     texts_ = other.texts_;
     operations_ = other.operationCount();
+    tailStep_ = 2;
     background_ = other.background_;
     incomplete_ = other.incomplete_;
     lastKind_ = other.lastKind_;
@@ -41,7 +42,7 @@ PictureRecord& PictureRecord::operator=(const PictureRecord& other) {
     lastX_ = other.tail_ ? other.tail_[-2] : other.lastX_;
     lastY_ = other.tail_ ? other.tail_[-1] : other.lastY_;
     // The other copy goes on appending in place; this one appends after taking its own part.
-    tail_ = tailEnd_ = nullptr;
+    tail_ = tailEnd_ = linesEnd_ = nullptr;
     return *this;
 }
 
@@ -68,13 +69,19 @@ void PictureRecord::restart(Color background) {
 
 void PictureRecord::openTail() {
     Storage& s = *storage_;
-    if (lastKind_ != RecordKind::Polyline || lastPen_.font != 0 || s.valueCount != values_) return;
-    const std::size_t room = std::min(s.capacity - values_,
-                                      2 * (kMaxOperations - std::min(operations_, kMaxOperations)));
-    if (room < 2) return;
+    const bool polyline = lastKind_ == RecordKind::Polyline;
+    if (!(polyline || lastKind_ == RecordKind::Lines) || lastPen_.font != 0 ||
+        s.valueCount != values_)
+        return;
+    const std::size_t step = polyline ? 2 : 4;
+    const std::size_t operations = std::min((s.capacity - values_) / step,
+                                            kMaxOperations - std::min(operations_, kMaxOperations));
+    if (operations == 0) return;
     s.valueCount = kAppending;
     tail_ = s.values + values_;
-    tailEnd_ = tail_ + room / 2 * 2;
+    tailStep_ = step;
+    tailEnd_ = polyline ? tail_ + 2 * operations : tail_;
+    linesEnd_ = polyline ? nullptr : tail_ + 4 * operations;
     tailPen_ = lastPen_.lineKey();
 }
 
@@ -84,10 +91,11 @@ void PictureRecord::settleTail() {
     lastX_ = tail_[-2];
     lastY_ = tail_[-1];
     values_ += added;
-    operations_ += added / 2;
+    operations_ += added / tailStep_;
     lastRunValues_ += added;
     storage_->valueCount = values_;
-    tail_ = tailEnd_ = nullptr;
+    tail_ = tailEnd_ = linesEnd_ = nullptr;
+    tailStep_ = 2;
 }
 
 void PictureRecord::own() {
@@ -147,6 +155,17 @@ void PictureRecord::startRun(RecordKind kind, const RecordPen& pen, std::uint32_
 }
 
 void PictureRecord::addLineSlow(float x1, float y1, float x2, float y2, RecordPen pen) {
+    if (linesEnd_ - tail_ >= 4 && !(x1 == tail_[-2] && y1 == tail_[-1]) && pen.font == 0 &&
+        pen.lineKey() == tailPen_) {
+        // One more of a set of separate lines.
+        tail_[0] = x1;
+        tail_[1] = y1;
+        tail_[2] = x2;
+        tail_[3] = y2;
+        tail_ += 4;
+        tailEnd_ = tail_;
+        return;
+    }
     settleTail();
     if (pen.style == kTransparent || !reserveOperation()) return;
     const bool samePen = pen == lastPen_;

@@ -64,10 +64,11 @@ enum class RecordKind : std::uint8_t { Polyline, Lines, Circles, Points, Text };
 // an undo) first takes a private copy of its part, so no copy ever sees another's operations.
 //
 // Recording must cost the canvas next to nothing, and most of what a canvas draws is the next
-// segment of a curve. So while one copy continues a polyline, it writes the points straight to
-// the storage and settles its counts only when something else comes (another kind of
-// operation, a copy being taken, reading); meanwhile the storage is marked as being appended
-// to, which sends any other copy that wants to append to a private copy of its own part.
+// segment of a curve or the next of a set of separate lines (a hatch). So while one copy goes
+// on with such a run, it writes straight to the storage and settles its counts only when
+// something else comes (another kind of operation, a copy being taken, reading); meanwhile the
+// storage is marked as being appended to, which sends any other copy that wants to append to a
+// private copy of its own part.
 class PictureRecord {
   public:
     // The most operations one record holds. Beyond it the record stops growing and says it is
@@ -102,7 +103,7 @@ class PictureRecord {
 
     Color background() const { return background_; }
     bool incomplete() const { return incomplete_; }
-    std::size_t operationCount() const { return operations_ + tailValues() / 2; }
+    std::size_t operationCount() const { return operations_ + tailValues() / tailStep_; }
     bool empty() const { return operationCount() == 0; }
     // The bytes this record's part of the storage takes.
     std::size_t bytes() const;
@@ -186,7 +187,7 @@ class PictureRecord {
     std::size_t tailValues() const {
         return tail_ ? static_cast<std::size_t>(tail_ - (storage_->values + values_)) : 0;
     }
-    // Starts writing the open polyline's points in place, when this copy may.
+    // Starts writing the open run's operations in place, when this copy may.
     void openTail();
     // Counts what the tail wrote and gives the storage back to every copy.
     void settleTail();
@@ -202,10 +203,14 @@ class PictureRecord {
     RecordPen lastPen_;
     std::size_t lastRunValues_ = 0;  // values in the last run
     float lastX_ = 0, lastY_ = 0;
-    // While the tail is open: where the next point of the polyline goes, and how far this copy
-    // may write (the storage's room, or the operation cap). Both null otherwise.
+    // While the tail is open: where the next operation's values go, and how far this copy may
+    // write (the storage's room, or the operation cap); all null otherwise. A polyline's tail
+    // takes a point at a time up to tailEnd_, inline; a lines run's four values at a time up to
+    // linesEnd_, with tailEnd_ kept at tail_ so the polyline's test never passes for it.
     float* tail_ = nullptr;
     float* tailEnd_ = nullptr;
+    float* linesEnd_ = nullptr;
+    std::size_t tailStep_ = 2;  // values an operation takes in the open tail
     // The open polyline's pen, as lineKey(); its font is 0 (lines carry none).
     std::uint64_t tailPen_ = 0;
 };

@@ -1,21 +1,26 @@
-// The raster canvas leaves out lines that add no pixel. Each drawing here is made twice, once
-// with that shortcut and once handing every line to Qt, and the two pictures must agree pixel
-// for pixel. The drawings mix what makes the shortcut go wrong if its conditions are loose:
-// real curves and arrays, repeated and sub-pixel pieces, styled and wide pens, colour changes,
-// and points, circles, text, clearing, flushing and restoring between lines.
+// The raster canvas leaves out lines that add no pixel and stamps short lines from Qt's own
+// patterns. Each drawing here is made twice, once with those shortcuts and once handing every
+// line to Qt, and the two pictures must agree pixel for pixel. The drawings mix what makes the
+// shortcut go wrong if its conditions are loose: real curves and arrays, repeated and sub-pixel
+// pieces, styled and wide pens, colour changes, and points, circles, text, clearing, flushing and
+// restoring between lines.
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <ostream>
 #include <string>
 
 #include "canvas/CanvasMapping.h"
+#include "canvas/HairlineStamps.h"
 #include "canvas/RasterCanvas.h"
 #include "curves/BezierCurve.h"
 #include "curves/FivePointCurve.h"
+#include "fillwindow/HatchFill.h"
 #include "model/CommandContext.h"
 #include "model/DrawingState.h"
 #include "model/Settings.h"
@@ -210,6 +215,38 @@ void longLinesThenTheirEnd(RasterCanvas& c) {
     subPixelChain(c, 0, -40, 500, kWhite);
 }
 
+// The hatch of a 400-point star, whose spikes cut each hatch line into many short pieces.
+void hatchedStar(RasterCanvas& c) {
+    CommandRun r;
+    for (int i = 0; i < 400; ++i) {
+        const float a = 6.2831853f * static_cast<float>(i) / 400.0f;
+        const float radius = i % 2 == 0 ? 75.0f : 35.0f;
+        ASSERT_TRUE(r.state.addFigureVertex(radius * std::cos(a), radius * std::sin(a)));
+    }
+    CommandContext ctx{r.state, c, r.dialogs, r.settings};
+    hatchFigure(ctx, 0.4f, 30.0f);
+}
+
+// Lines of every direction up to 80 pixels long all over the image, on its edges and reaching
+// out of it: the short ones inside are stamped, the rest go to Qt.
+void shortLinesEverywhere(RasterCanvas& c) {
+    std::uint32_t seed = 12345;
+    auto next = [&](int n) {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(n));
+    };
+    const Color colours[] = {kWhite, kRed, kGreen};
+    for (int i = 0; i < 4000; ++i) {
+        int ax = next(CanvasMapping::kWidthPx + 20) - 10,
+            ay = next(CanvasMapping::kHeightPx + 20) - 10;
+        if (i % 5 == 0) ax = i % 2 == 0 ? 0 : CanvasMapping::kWidthPx - 1;
+        if (i % 7 == 0) ay = i % 3 == 0 ? 0 : CanvasMapping::kHeightPx - 1;
+        const int bx = ax + next(161) - 80, by = ay + next(161) - 80;
+        c.drawLine(CanvasMapping::toMmX(ax), CanvasMapping::toMmY(ay), CanvasMapping::toMmX(bx),
+                   CanvasMapping::toMmY(by), colours[i / 500 % 3]);
+    }
+}
+
 struct Drawing {
     const char* name;
     void (*draw)(RasterCanvas&);
@@ -226,6 +263,8 @@ const Drawing kDrawings[] = {
     {"ClearFlushAndRestore", clearFlushAndRestore},
     {"FarAwayEnds", farAwayEnds},
     {"LongLinesThenTheirEnd", longLinesThenTheirEnd},
+    {"HatchedStar", hatchedStar},
+    {"ShortLinesEverywhere", shortLinesEverywhere},
 };
 
 struct Pen {
@@ -255,18 +294,70 @@ TEST_P(RasterCanvasSkip, PaintsWhatEveryLineHandedToQtPaints) {
     RasterCanvas fast;
     paint(fast);
     RasterCanvas plain;
-    plain.setSkipLinesAddingNoPixel(false);
+    plain.setShortcuts(false);
     paint(plain);
 
     const QImage& expected = plain.image();
     ASSERT_GT(paintedPixels(expected), 100) << "the drawing paints next to nothing";
     EXPECT_EQ(differingPixels(fast.image(), expected), 0);
     EXPECT_EQ(plain.linesSkipped(), 0u);
+    EXPECT_EQ(plain.linesStamped(), 0u);
     const bool hairline = pen.width == 1 && (pen.style == kSolid || pen.style == kInsideSolid);
-    if (hairline)
-        EXPECT_GT(fast.linesSkipped(), 0u) << "the drawing never tries the shortcut";
-    else
+    if (hairline) {
+        EXPECT_GT(fast.linesSkipped() + fast.linesStamped(), 0u)
+            << "the drawing never tries the shortcuts";
+    } else {
         EXPECT_EQ(fast.linesSkipped(), 0u);
+        EXPECT_EQ(fast.linesStamped(), 0u);
+    }
+}
+
+// The stamps rest on a short line inside the image painting the same pixels wherever it lies.
+// Every stamp, from the image's corners and pixels spread over it, against Qt drawing the line
+// right there.
+TEST(HairlineStampsPremise, EveryStampIsWhatQtPaintsForThatLineAnywhereInTheImage) {
+    constexpr int kReach = HairlineStamps::kReach;
+    HairlineStamps stamps(CanvasMapping::kWidthPx);
+    QImage qt(CanvasMapping::kWidthPx, CanvasMapping::kHeightPx, QImage::Format_RGB32);
+    QImage stamped = qt;
+    qt.fill(Qt::black);
+    stamped.fill(Qt::black);
+    ASSERT_EQ(qt.bytesPerLine(), CanvasMapping::kWidthPx * 4);
+    const QPen pen(Qt::white, 1, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin);
+    const int starts[][2] = {{0, 0},     {972, 0},  {0, 628}, {972, 628}, {486, 314},
+                             {131, 517}, {900, 40}, {64, 64}, {700, 600}};
+    int compared = 0, differing = 0;
+    for (const auto& s : starts)
+        for (int dx = -kReach; dx <= kReach; ++dx)
+            for (int dy = -kReach; dy <= kReach; ++dy) {
+                const int ex = s[0] + dx, ey = s[1] + dy;
+                if (ex < 0 || ey < 0 || ex >= qt.width() || ey >= qt.height()) continue;
+                {
+                    QPainter p(&qt);
+                    p.setPen(pen);
+                    const QLineF line(s[0], s[1], ex, ey);
+                    p.drawLines(&line, 1);
+                }
+                const HairlineStamps::Pattern pattern = stamps.pattern(dx, dy);
+                ASSERT_GT(pattern.count, 0u) << dx << ", " << dy;
+                auto* first = reinterpret_cast<QRgb*>(stamped.scanLine(s[1])) + s[0];
+                for (std::size_t i = 0; i < pattern.count; ++i)
+                    first[pattern.offsets[i]] = 0xffffffffu;
+                // Compare, and clear both, a box a little larger than the line.
+                for (int y = std::max(0, std::min(s[1], ey) - 2);
+                     y <= std::min(qt.height() - 1, std::max(s[1], ey) + 2); ++y) {
+                    auto* a = reinterpret_cast<QRgb*>(qt.scanLine(y));
+                    auto* b = reinterpret_cast<QRgb*>(stamped.scanLine(y));
+                    for (int x = std::max(0, std::min(s[0], ex) - 2);
+                         x <= std::min(qt.width() - 1, std::max(s[0], ex) + 2); ++x) {
+                        differing += a[x] != b[x];
+                        a[x] = b[x] = qRgb(0, 0, 0);
+                    }
+                }
+                ++compared;
+            }
+    EXPECT_GT(compared, 60000);
+    EXPECT_EQ(differing, 0);
 }
 
 // The shortcut rests on Qt painting the end pixel of every short hairline inside the image

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "canvas/Canvas.h"
@@ -227,6 +229,37 @@ TEST(PictureRecord, APolylineReadsBackAsItsPiecesAddedOneByOne) {
     ASSERT_EQ(kept.size(), 4u);
     EXPECT_EQ(opsOf(kept[0]).size(), 1u);
     EXPECT_EQ(opsOf(kept[2]).size(), 2u);
+}
+
+// Separate lines, joined ones, copies and other kinds mixed: everything reads back in order,
+// and each copy reads what it held when taken.
+TEST(PictureRecord, LinesReadBackInOrderHoweverSeparateAndJoinedOnesMix) {
+    PictureRecord r;
+    std::vector<Op> want;
+    std::vector<std::pair<PictureRecord, std::size_t>> copies;
+    float x = 0;
+    for (int i = 0; i < 3000; ++i) {
+        // Mostly separate lines, as a hatch draws them, now and then a few joined ones.
+        const bool joined = i % 97 < 3 && i > 0;
+        const float x1 = joined ? want.back().v[2] : x, y1 = joined ? want.back().v[3] : 0;
+        const float x2 = x1 + 0.5f, y2 = float(i % 5);
+        const RecordPen pen = i % 1000 < 990 ? kWhitePen : kRedPen;
+        r.addLine(x1, y1, x2, y2, pen);
+        want.push_back({RecordKind::Lines, pen.color, pen.width, pen.style, {x1, y1, x2, y2}, {}});
+        x += 1;
+        if (i % 611 == 0) copies.emplace_back(r, want.size());
+        if (i == 1500) {
+            r.addCircle(0, 0, 1, kWhitePen);
+            want.push_back({RecordKind::Circles, kWhite, 1, kSolid, {0, 0, 1}, {}});
+        }
+    }
+    EXPECT_EQ(opsOf(r), want);
+    EXPECT_EQ(r.operationCount(), want.size());
+    for (const auto& [copy, count] : copies) {
+        const std::vector<Op> held = opsOf(copy);
+        ASSERT_EQ(held.size(), count);
+        EXPECT_TRUE(std::equal(held.begin(), held.end(), want.begin()));
+    }
 }
 
 TEST(PictureRecord, StopsAtTheCapAndSaysItIsIncomplete) {
