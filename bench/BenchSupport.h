@@ -3,9 +3,10 @@
 // raster canvas draws, and the registration every benchmark uses.
 //
 // Naming: a workload registers "<Workload>/program" for the program's own path and, for
-// drawings, "<Workload>/batched_drawLines" (the reference) and "<Workload>/per_segment_drawLine"
-// (a second column), and where asked "/geometry_only", "/program_after_fill" and
-// "/geometry_after_fill"; scripts/bench.sh reads the names to print ratios to the reference.
+// drawings, "/program_not_recording", "<Workload>/batched_drawLines" (the reference) and
+// "<Workload>/per_segment_drawLine" (a second column), and where asked "/geometry_only" and
+// "/geometry_after_fill"; scripts/bench.sh reads the names to print ratios to the reference and
+// what recording costs.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -244,38 +245,41 @@ inline void runBaseline(benchmark::State& st, RecordedWorkload& work,
 
 // How the program's image compares with the reference's, worked out once per workload.
 struct ProgramCheck {
-    double pxDiffering = 0, linesLeftOut = 0;
+    double pxDiffering = 0, linesLeftOut = 0, linesStamped = 0;
 };
 
 // Times the program drawing on the real canvas up to the finished image, and first checks that
-// the result is the reference's, pixel for pixel, reporting the count of differing pixels.
-// With `afterFill`, the canvas is cleared (Qt's fill) outside the timed region before each run,
-// as a drawing session has done before a command.
+// the result is the reference's, pixel for pixel, reporting the count of differing pixels. Each
+// run starts from a cleared canvas (cleared outside the timed region), as one command on a
+// fresh picture: its record holds that command's drawing, and the clear is Qt's fill, after
+// which Qt 6.4 leaves the vector state dirty. Without `recording` the canvas keeps no record,
+// which tells what recording costs.
 template <class Draw>
 void runProgram(benchmark::State& st, Draw& draw, RecordedWorkload& work,
-                std::optional<ProgramCheck>& check, bool afterFill) {
+                std::optional<ProgramCheck>& check, bool recording) {
     if (!check) {
         RasterCanvas canvas;
         draw(static_cast<Canvas&>(canvas));
         QImage reference = blankImage();
         drawBatched(reference, work.runs());
         check = ProgramCheck{static_cast<double>(differingPixels(canvas.image(), reference)),
-                             static_cast<double>(canvas.linesSkipped())};
+                             static_cast<double>(canvas.linesSkipped()),
+                             static_cast<double>(canvas.linesStamped())};
     }
     RasterCanvas canvas;
+    canvas.setRecording(recording);
     startClean();
     for (auto _ : st) {
-        if (afterFill) {
-            st.PauseTiming();
-            canvas.clearCanvas();
-            benchmark::DoNotOptimize(canvas.image().constBits());
-            st.ResumeTiming();
-        }
+        st.PauseTiming();
+        canvas.clearCanvas();
+        benchmark::DoNotOptimize(canvas.image().constBits());
+        st.ResumeTiming();
         draw(static_cast<Canvas&>(canvas));
         benchmark::DoNotOptimize(canvas.image().constBits());
     }
     st.counters["px_differing_from_batched"] = check->pxDiffering;
     st.counters["lines_left_out"] = check->linesLeftOut;
+    st.counters["lines_stamped"] = check->linesStamped;
     st.counters["lines"] = work.lines();
 }
 
@@ -286,6 +290,7 @@ template <class Draw>
 void runGeometryOnly(benchmark::State& st, Draw& draw, bool afterFill) {
     RecordingCanvas rec;
     rec.keep = false;
+    rec.setRecording(false);
     RasterCanvas filled;
     startClean();
     for (auto _ : st) {
@@ -300,33 +305,33 @@ void runGeometryOnly(benchmark::State& st, Draw& draw, bool afterFill) {
     }
 }
 
-// Which columns beside the three a drawing workload registers.
+// Which columns beside the four a drawing workload registers.
 struct ExtraColumns {
     bool geometryOnly = false;  // "<Workload>/geometry_only"
-    bool afterFill = false;     // "/program_after_fill" (and "/geometry_after_fill" with the above)
+    bool afterFill = false;     // with geometryOnly, "/geometry_after_fill" too
 };
 
-// Registers the columns of one drawing workload: the program, the batched reference and the
-// per-segment baseline, and the extras asked for. `draw` paints the workload on any canvas.
+// Registers the columns of one drawing workload: the program, the program keeping no record,
+// the batched reference and the per-segment baseline, and the extras asked for. `draw` paints
+// the workload on any canvas.
 template <class Draw>
 void registerDrawing(const std::string& workload, Draw draw, ExtraColumns extra = {}) {
     auto work = std::make_shared<RecordedWorkload>(draw);
     auto check = std::make_shared<std::optional<ProgramCheck>>();
-    auto program = [draw, work, check](bool afterFill) {
-        return [draw, work, check, afterFill](benchmark::State& st) mutable {
-            runProgram(st, draw, *work, *check, afterFill);
+    auto program = [draw, work, check](bool recording) {
+        return [draw, work, check, recording](benchmark::State& st) mutable {
+            runProgram(st, draw, *work, *check, recording);
         };
     };
-    timed(benchmark::RegisterBenchmark((workload + "/program").c_str(), program(false)));
+    timed(benchmark::RegisterBenchmark((workload + "/program").c_str(), program(true)));
+    timed(benchmark::RegisterBenchmark((workload + "/program_not_recording").c_str(),
+                                       program(false)));
     timed(benchmark::RegisterBenchmark(
         (workload + "/batched_drawLines").c_str(),
         [work](benchmark::State& st) { runBaseline(st, *work, drawBatched); }));
     timed(benchmark::RegisterBenchmark(
         (workload + "/per_segment_drawLine").c_str(),
         [work](benchmark::State& st) { runBaseline(st, *work, drawPerSegment); }));
-    if (extra.afterFill)
-        timed(benchmark::RegisterBenchmark((workload + "/program_after_fill").c_str(),
-                                           program(true)));
     auto geometry = [draw](bool afterFill) {
         return [draw, afterFill](benchmark::State& st) mutable {
             runGeometryOnly(st, draw, afterFill);
