@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -176,7 +177,7 @@ class PictureRecord {
     }
     // Appends values after this copy's part, taking a private copy first if need be.
     void append(std::initializer_list<float> v);
-    // The pen by value: it travels in registers, so the fast path builds nothing in memory.
+    // The pen by value, so it is passed in registers rather than built in memory for the call.
     void addLineSlow(float x1, float y1, float x2, float y2, RecordPen pen);
     // Makes the storage beyond this copy's part this copy's alone to write.
     void own();
