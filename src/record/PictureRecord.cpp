@@ -33,7 +33,6 @@ PictureRecord& PictureRecord::operator=(const PictureRecord& other) {
     fonts_ = other.fonts_;
     texts_ = other.texts_;
     operations_ = other.operationCount();
-    tailStep_ = 2;
     background_ = other.background_;
     incomplete_ = other.incomplete_;
     lastKind_ = other.lastKind_;
@@ -79,7 +78,6 @@ void PictureRecord::openTail() {
     if (operations == 0) return;
     s.valueCount = kAppending;
     tail_ = s.values + values_;
-    tailStep_ = step;
     tailEnd_ = polyline ? tail_ + 2 * operations : tail_;
     linesEnd_ = polyline ? nullptr : tail_ + 4 * operations;
     tailPen_ = lastPen_.lineKey();
@@ -91,11 +89,10 @@ void PictureRecord::settleTail() {
     lastX_ = tail_[-2];
     lastY_ = tail_[-1];
     values_ += added;
-    operations_ += added / tailStep_;
+    operations_ += added / tailStep();
     lastRunValues_ += added;
     storage_->valueCount = values_;
     tail_ = tailEnd_ = linesEnd_ = nullptr;
-    tailStep_ = 2;
 }
 
 void PictureRecord::own() {

@@ -104,7 +104,7 @@ class PictureRecord {
 
     Color background() const { return background_; }
     bool incomplete() const { return incomplete_; }
-    std::size_t operationCount() const { return operations_ + tailValues() / tailStep_; }
+    std::size_t operationCount() const { return operations_ + tailValues() / tailStep(); }
     bool empty() const { return operationCount() == 0; }
     // The bytes this record's part of the storage takes.
     std::size_t bytes() const;
@@ -184,6 +184,8 @@ class PictureRecord {
     void startRun(RecordKind kind, const RecordPen& pen, std::uint32_t text = 0);
     std::uint32_t internPen(const RecordPen& pen);
 
+    // The values an operation takes in the open tail.
+    std::size_t tailStep() const { return linesEnd_ ? 4 : 2; }
     // Values written through the tail and not yet counted.
     std::size_t tailValues() const {
         return tail_ ? static_cast<std::size_t>(tail_ - (storage_->values + values_)) : 0;
@@ -211,7 +213,6 @@ class PictureRecord {
     float* tail_ = nullptr;
     float* tailEnd_ = nullptr;
     float* linesEnd_ = nullptr;
-    std::size_t tailStep_ = 2;  // values an operation takes in the open tail
     // The open polyline's pen, as lineKey(); its font is 0 (lines carry none).
     std::uint64_t tailPen_ = 0;
 };

@@ -69,25 +69,37 @@ QPen penOf(const RecordPen& r, Scale s) {
     return pen;
 }
 
-void drawLines(QPainter& p, const float* v, std::size_t n, Scale s);
+// Lines handed to Qt in batches of a few thousand, each cut to the box first.
+class LineBatch {
+  public:
+    LineBatch(QPainter& p, Scale s) : p_(p), s_(s) {}
+    ~LineBatch() { flush(); }
+    void add(QPointF a, QPointF b) {
+        if (!(inBox(a) && inBox(b)) && !clipToBox(a, b)) return;
+        lines_.append(QLineF(s_(a), s_(b)));
+        if (lines_.size() >= 4096) flush();
+    }
+
+  private:
+    void flush() {
+        if (!lines_.isEmpty()) p_.drawLines(lines_.data(), static_cast<int>(lines_.size()));
+        lines_.clear();
+    }
+    QPainter& p_;
+    Scale s_;
+    QVarLengthArray<QLineF, 1024> lines_;
+};
 
 // Joined lines as separate lines, for images: Qt's rasteriser strokes a long antialiased
 // polyline about three times slower, and the kept picture starts each line's dashes afresh too.
 void drawJoinedLines(QPainter& p, const float* v, std::size_t n, Scale s) {
-    QVarLengthArray<QLineF, 1024> lines;
+    LineBatch batch(p, s);
     QPointF prev = toPixel(v[0], v[1]);
     for (std::size_t i = 2; i + 1 < n; i += 2) {
         const QPointF next = toPixel(v[i], v[i + 1]);
-        QPointF a = prev, b = next;
+        batch.add(prev, next);
         prev = next;
-        if (!(inBox(a) && inBox(b)) && !clipToBox(a, b)) continue;
-        lines.append(QLineF(s(a), s(b)));
-        if (lines.size() >= 4096) {
-            p.drawLines(lines.data(), static_cast<int>(lines.size()));
-            lines.clear();
-        }
     }
-    if (!lines.isEmpty()) p.drawLines(lines.data(), static_cast<int>(lines.size()));
 }
 
 void drawPolyline(QPainter& p, const float* v, std::size_t n, Scale s) {
@@ -117,17 +129,9 @@ void drawPolyline(QPainter& p, const float* v, std::size_t n, Scale s) {
 }
 
 void drawLines(QPainter& p, const float* v, std::size_t n, Scale s) {
-    QVarLengthArray<QLineF, 1024> lines;
-    for (std::size_t i = 0; i + 3 < n; i += 4) {
-        QPointF a = toPixel(v[i], v[i + 1]), b = toPixel(v[i + 2], v[i + 3]);
-        if (!(inBox(a) && inBox(b)) && !clipToBox(a, b)) continue;
-        lines.append(QLineF(s(a), s(b)));
-        if (lines.size() >= 4096) {
-            p.drawLines(lines.data(), static_cast<int>(lines.size()));
-            lines.clear();
-        }
-    }
-    if (!lines.isEmpty()) p.drawLines(lines.data(), static_cast<int>(lines.size()));
+    LineBatch batch(p, s);
+    for (std::size_t i = 0; i + 3 < n; i += 4)
+        batch.add(toPixel(v[i], v[i + 1]), toPixel(v[i + 2], v[i + 3]));
 }
 
 void drawCircles(QPainter& p, const float* v, std::size_t n, const RecordPen& pen, Scale s) {
