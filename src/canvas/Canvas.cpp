@@ -11,7 +11,9 @@ void Canvas::plotPoint(float x, float y, Color c) {
 }
 
 void Canvas::drawLine(float x1, float y1, float x2, float y2, Color c) {
-    if (recording_) record_.addLine(x1, y1, x2, y2, linePen(c));
+    // Most lines continue the record's open run; a record that is not kept has none.
+    if (!record_.extendTail(x1, y1, x2, y2, c) && recording_)
+        record_.addLine(x1, y1, x2, y2, linePen(c));
     ++version_;
     doDrawLine(x1, y1, x2, y2, c);
     setCurrentPosition(x2, y2);

@@ -71,9 +71,15 @@ class Canvas {
     }
 
     std::int16_t drawWidth() const { return p_.drawWidth; }
-    void setDrawWidth(std::int16_t w) { p_.drawWidth = w < 1 ? std::int16_t{1} : w; }
+    void setDrawWidth(std::int16_t w) {
+        record_.closeTail();
+        p_.drawWidth = w < 1 ? std::int16_t{1} : w;
+    }
     std::int16_t drawStyle() const { return p_.drawStyle; }
-    void setDrawStyle(std::int16_t s) { p_.drawStyle = (s < 0 || s > 6) ? std::int16_t{0} : s; }
+    void setDrawStyle(std::int16_t s) {
+        record_.closeTail();
+        p_.drawStyle = (s < 0 || s > 6) ? std::int16_t{0} : s;
+    }
     Color foreColor() const { return p_.foreColor; }
     void setForeColor(Color c) { p_.foreColor = c; }
     Color backgroundColor() const { return p_.backgroundColor; }
@@ -94,7 +100,10 @@ class Canvas {
     // Counts every change of the picture (drawing, clearing, restoring).
     std::uint64_t pictureVersion() const { return version_; }
     // A canvas that will never be drawn again at another size may skip keeping the record.
-    void setRecording(bool on) { recording_ = on; }
+    void setRecording(bool on) {
+        record_.closeTail();
+        recording_ = on;
+    }
 
   protected:
     virtual void doPlotPoint(float x, float y, Color c) = 0;
@@ -108,6 +117,8 @@ class Canvas {
     virtual void doRestore(const SurfaceSnapshot& s) = 0;
 
   private:
+    // drawLine lets the record extend its open run after comparing the colour alone, so every
+    // change of width or style closes that run first.
     RecordPen linePen(Color c) const { return {c, p_.drawWidth, p_.drawStyle, 0}; }
 
     CanvasProperties p_;

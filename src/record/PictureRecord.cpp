@@ -25,7 +25,7 @@ PictureRecord::PictureRecord(Color background) { restart(background); }
 
 PictureRecord& PictureRecord::operator=(const PictureRecord& other) {
     if (this == &other) return *this;
-    settleTail();
+    closeTail();
     storage_ = other.storage_;
     values_ = other.values_ + other.tailValues();
     runs_ = other.runs_;
@@ -46,7 +46,7 @@ PictureRecord& PictureRecord::operator=(const PictureRecord& other) {
 }
 
 void PictureRecord::restart(Color background) {
-    settleTail();
+    closeTail();
     // Storage no copy shares is kept with its capacity: clearing and drawing again is common.
     if (storage_ && storage_.use_count() == 1) {
         storage_->valueCount = 0;
@@ -83,7 +83,7 @@ void PictureRecord::openTail() {
     tailPen_ = lastPen_.lineKey();
 }
 
-void PictureRecord::settleTail() {
+void PictureRecord::closeTail() {
     if (!tail_) return;
     const std::size_t added = tailValues();
     lastX_ = tail_[-2];
@@ -151,19 +151,10 @@ void PictureRecord::startRun(RecordKind kind, const RecordPen& pen, std::uint32_
     lastRunValues_ = 0;
 }
 
-void PictureRecord::addLineSlow(float x1, float y1, float x2, float y2, RecordPen pen) {
-    if (linesEnd_ - tail_ >= 4 && !(x1 == tail_[-2] && y1 == tail_[-1]) && pen.font == 0 &&
-        pen.lineKey() == tailPen_) {
-        // One more of a set of separate lines.
-        tail_[0] = x1;
-        tail_[1] = y1;
-        tail_[2] = x2;
-        tail_[3] = y2;
-        tail_ += 4;
-        tailEnd_ = tail_;
+void PictureRecord::addLine(float x1, float y1, float x2, float y2, const RecordPen& pen) {
+    if (pen.font == 0 && pen.lineKey() == tailPen_ && extendTail(x1, y1, x2, y2, pen.color))
         return;
-    }
-    settleTail();
+    closeTail();
     if (pen.style == kTransparent || !reserveOperation()) return;
     const bool samePen = pen == lastPen_;
     const bool joined = x1 == lastX_ && y1 == lastY_;
@@ -203,21 +194,21 @@ void PictureRecord::addPolyline(const float* x, const float* y, std::size_t coun
             tail_ += 2 * n;
             i += n;
         } else {
-            addLineSlow(x[i - 1], y[i - 1], x[i], y[i], pen);
+            addLine(x[i - 1], y[i - 1], x[i], y[i], pen);
             ++i;
         }
     }
 }
 
 void PictureRecord::addCircle(float x, float y, float radius, const RecordPen& pen) {
-    settleTail();
+    closeTail();
     if (pen.style == kTransparent || !reserveOperation()) return;
     if (lastKind_ != RecordKind::Circles || !(pen == lastPen_)) startRun(RecordKind::Circles, pen);
     append({x, y, radius});
 }
 
 void PictureRecord::addPoint(float x, float y, const RecordPen& pen) {
-    settleTail();
+    closeTail();
     if (!reserveOperation()) return;
     if (lastKind_ != RecordKind::Points || !(pen == lastPen_)) startRun(RecordKind::Points, pen);
     append({x, y});
@@ -225,7 +216,7 @@ void PictureRecord::addPoint(float x, float y, const RecordPen& pen) {
 
 void PictureRecord::addText(float x, float y, std::string_view text, RecordPen pen,
                             const TextFont& font) {
-    settleTail();
+    closeTail();
     if (!reserveOperation()) return;
     if (storage_->valueCount != values_) own();
     Storage& s = *storage_;

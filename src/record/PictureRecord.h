@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -66,7 +67,8 @@ enum class RecordKind : std::uint8_t { Polyline, Lines, Circles, Points, Text };
 //
 // Recording must cost the canvas next to nothing, and most of what a canvas draws is the next
 // segment of a curve or the next of a set of separate lines (a hatch). So while one copy goes
-// on with such a run, it writes straight to the storage and settles its counts only when
+// on with such a run (the open tail), it writes straight to the storage, a test and a store or
+// two through extendTail, and settles its counts only when
 // something else comes (another kind of operation, a copy being taken, reading); meanwhile the
 // storage is marked as being appended to, which sends any other copy that wants to append to a
 // private copy of its own part.
@@ -79,22 +81,41 @@ class PictureRecord {
     explicit PictureRecord(Color background = kBlack);
     PictureRecord(const PictureRecord& other) { *this = other; }
     PictureRecord& operator=(const PictureRecord& other);
-    ~PictureRecord() { settleTail(); }
+    ~PictureRecord() { closeTail(); }
 
     // Starts afresh on a clear: nothing drawn before it can show.
     void restart(Color background);
 
     // Lines in style kTransparent draw nothing and are not kept.
-    void addLine(float x1, float y1, float x2, float y2, const RecordPen& pen) {
-        if (tail_ != tailEnd_ && x1 == tail_[-2] && y1 == tail_[-1] && pen.font == 0 &&
-            pen.lineKey() == tailPen_) {
+    void addLine(float x1, float y1, float x2, float y2, const RecordPen& pen);
+    // A canvas's shortcut for the lines it draws most: the next segment of the open polyline,
+    // or the next of an open set of separate lines, in the run's colour. Appends the line in
+    // place and returns true; otherwise returns false, and the line is for addLine. Only for a
+    // caller whose lines since the last closeTail() all had one width and style, so it must call
+    // closeTail() whenever they change.
+    bool extendTail(float x1, float y1, float x2, float y2, Color c) {
+        if (c != tailColor()) return false;
+        if (tail_ != tailEnd_) {
+            if (pointBits(tail_ - 2) != pointBits(x1, y1)) return false;
             tail_[0] = x2;
             tail_[1] = y2;
             tail_ += 2;
-            return;
+            return true;
         }
-        addLineSlow(x1, y1, x2, y2, pen);
+        // A line that joins the last one belongs in a polyline, which addLine starts.
+        if (!linesEnd_ || linesEnd_ - tail_ < 4 || (x1 == tail_[-2] && y1 == tail_[-1]))
+            return false;
+        tail_[0] = x1;
+        tail_[1] = y1;
+        tail_[2] = x2;
+        tail_[3] = y2;
+        tail_ += 4;
+        tailEnd_ = tail_;
+        return true;
     }
+    // Counts what the tail wrote and ends writing in place, giving the storage back to every
+    // copy; the next line goes through addLine.
+    void closeTail();
     // The same as addLine from each of the `count` points to the next.
     void addPolyline(const float* x, const float* y, std::size_t count, const RecordPen& pen);
     void addCircle(float x, float y, float radius, const RecordPen& pen);
@@ -167,6 +188,19 @@ class PictureRecord {
         std::vector<std::string> texts;
     };
 
+    // A point's two floats as one word, so that a join costs one compare. Bitwise equality
+    // differs from the floats' own only for signed zeros and NaNs; such a line goes to addLine,
+    // which decides with the floats' equality, or joins a NaN point that draws nothing anyway.
+    static std::uint64_t pointBits(const float* xy) {
+        std::uint64_t b;
+        std::memcpy(&b, xy, sizeof b);
+        return b;
+    }
+    static std::uint64_t pointBits(float x, float y) {
+        const float xy[2] = {x, y};
+        return pointBits(xy);
+    }
+
     bool reserveOperation() {
         if (operations_ >= kMaxOperations) {
             incomplete_ = true;
@@ -177,8 +211,6 @@ class PictureRecord {
     }
     // Appends values after this copy's part, taking a private copy first if need be.
     void append(std::initializer_list<float> v);
-    // The pen by value, so it is passed in registers rather than built in memory for the call.
-    void addLineSlow(float x1, float y1, float x2, float y2, RecordPen pen);
     // Makes the storage beyond this copy's part this copy's alone to write.
     void own();
     void startRun(RecordKind kind, const RecordPen& pen, std::uint32_t text = 0);
@@ -192,8 +224,6 @@ class PictureRecord {
     }
     // Starts writing the open run's operations in place, when this copy may.
     void openTail();
-    // Counts what the tail wrote and gives the storage back to every copy.
-    void settleTail();
 
     std::shared_ptr<Storage> storage_;
     std::size_t values_ = 0, runs_ = 0, pens_ = 0, fonts_ = 0, texts_ = 0;
@@ -213,8 +243,9 @@ class PictureRecord {
     float* tail_ = nullptr;
     float* tailEnd_ = nullptr;
     float* linesEnd_ = nullptr;
-    // The open polyline's pen, as lineKey(); its font is 0 (lines carry none).
+    // The open run's pen, as lineKey(); its font is 0 (lines carry none).
     std::uint64_t tailPen_ = 0;
+    Color tailColor() const { return static_cast<Color>(tailPen_); }
 };
 
 template <class F>

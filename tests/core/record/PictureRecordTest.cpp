@@ -330,6 +330,44 @@ TEST(CanvasRecord, APolylineIsDrawnAndRecordedAsItsLinesInTurnAndEndsAtItsLastPo
     EXPECT_EQ(whole.currentX(), 3.0f);
 }
 
+TEST(CanvasRecord, EachLineKeepsThePenItWasDrawnWithWhenThePenChangesInTheMiddleOfARun) {
+    // Three lines, a change, three more that carry on the same way: a curve joins each line to
+    // the one before, a hatch leaves gaps.
+    struct Case {
+        const char* name;
+        std::function<void(Canvas&)> change;
+        RecordPen after;  // the pen the last three lines must read back with
+        bool kept = true;
+    };
+    const Case cases[] = {
+        {"width", [](Canvas& c) { c.setDrawWidth(4); }, {kWhite, 4, kSolid, 0}},
+        {"style", [](Canvas& c) { c.setDrawStyle(kDash); }, {kWhite, 1, kDash, 0}},
+        {"colour", [](Canvas& c) { c.setForeColor(rgb(255, 0, 0)); }, {rgb(255, 0, 0), 1, kSolid, 0}},
+        {"hidden", [](Canvas& c) { c.setDrawStyle(kTransparent); }, {}, false},
+        {"not recording", [](Canvas& c) { c.setRecording(false); }, {}, false},
+    };
+    for (const Case& k : cases) {
+        for (const bool joined : {true, false}) {
+            SCOPED_TRACE(std::string(k.name) + (joined ? ", curve" : ", hatch"));
+            testing::RecordingCanvas c;
+            std::vector<Op> want;
+            const auto draw = [&](int from, const RecordPen& pen, bool kept) {
+                for (int i = from; i < from + 3; ++i) {
+                    const float x = static_cast<float>(i), y1 = joined ? 0.0f : 5.0f;
+                    c.drawLine(x, y1 * i, x + 1, 0);
+                    if (kept)
+                        want.push_back({RecordKind::Lines, pen.color, pen.width, pen.style,
+                                        {x, y1 * i, x + 1, 0}, {}});
+                }
+            };
+            draw(0, kWhitePen, true);
+            k.change(c);
+            draw(3, k.after, k.kept);
+            EXPECT_EQ(opsOf(c.record()), want);
+        }
+    }
+}
+
 TEST(CanvasRecord, RestoringASnapshotPutsTheRecordBackAndUnchangedPicturesShareOneCopy) {
     testing::RecordingCanvas c;
     c.drawCircle(1, 1, 1, kWhite);
