@@ -180,23 +180,19 @@ void PictureRecord::addLine(float x1, float y1, float x2, float y2, const Record
 
 void PictureRecord::addPolyline(const float* x, const float* y, std::size_t count,
                                 const RecordPen& pen) {
-    std::size_t i = 1;
-    while (i < count) {
-        const std::size_t room = static_cast<std::size_t>(tailEnd_ - tail_) / 2;
-        if (room > 0 && x[i - 1] == tail_[-2] && y[i - 1] == tail_[-1] && pen.font == 0 &&
-            pen.lineKey() == tailPen_) {
-            // Every piece from here starts where the one before it ended.
-            const std::size_t n = std::min(room, count - i);
-            for (std::size_t k = 0; k < n; ++k) {
-                tail_[2 * k] = x[i + k];
-                tail_[2 * k + 1] = y[i + k];
-            }
-            tail_ += 2 * n;
-            i += n;
-        } else {
-            addLine(x[i - 1], y[i - 1], x[i], y[i], pen);
-            ++i;
+    for (std::size_t i = 1; i < count;) {
+        addLine(x[i - 1], y[i - 1], x[i], y[i], pen);
+        ++i;
+        // When that line left a polyline open in place, every piece from here goes on from its
+        // last point: copy them in one go, as far as there is room.
+        const std::size_t n =
+            std::min(static_cast<std::size_t>(tailEnd_ - tail_) / 2, count - i);
+        for (std::size_t k = 0; k < n; ++k) {
+            tail_[2 * k] = x[i + k];
+            tail_[2 * k + 1] = y[i + k];
         }
+        tail_ += 2 * n;
+        i += n;
     }
 }
 
