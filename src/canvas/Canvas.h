@@ -70,6 +70,8 @@ class Canvas {
         p_.currentY = y;
     }
 
+    // drawLine lets the record extend its open run after comparing the colour alone, so every
+    // change of width or style closes that run first.
     std::int16_t drawWidth() const { return p_.drawWidth; }
     void setDrawWidth(std::int16_t w) {
         record_.closeTail();
@@ -99,7 +101,8 @@ class Canvas {
     const PictureRecord& record() const { return record_; }
     // Counts every change of the picture (drawing, clearing, restoring).
     std::uint64_t pictureVersion() const { return version_; }
-    // A canvas that will never be drawn again at another size may skip keeping the record.
+    // A canvas that will never be drawn again at another size may skip keeping the record; the
+    // open run is closed, so that it takes no more lines.
     void setRecording(bool on) {
         record_.closeTail();
         recording_ = on;
@@ -117,8 +120,6 @@ class Canvas {
     virtual void doRestore(const SurfaceSnapshot& s) = 0;
 
   private:
-    // drawLine lets the record extend its open run after comparing the colour alone, so every
-    // change of width or style closes that run first.
     RecordPen linePen(Color c) const { return {c, p_.drawWidth, p_.drawStyle, 0}; }
 
     CanvasProperties p_;

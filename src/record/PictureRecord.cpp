@@ -152,8 +152,7 @@ void PictureRecord::startRun(RecordKind kind, const RecordPen& pen, std::uint32_
 }
 
 void PictureRecord::addLine(float x1, float y1, float x2, float y2, const RecordPen& pen) {
-    if (pen.font == 0 && pen.lineKey() == tailPen_ && extendTail(x1, y1, x2, y2, pen.color))
-        return;
+    if (pen.font == 0 && pen.lineKey() == tailPen_ && extendTail(x1, y1, x2, y2, pen.color)) return;
     closeTail();
     if (pen.style == kTransparent || !reserveOperation()) return;
     const bool samePen = pen == lastPen_;
@@ -185,8 +184,7 @@ void PictureRecord::addPolyline(const float* x, const float* y, std::size_t coun
         ++i;
         // When that line left a polyline open in place, every piece from here goes on from its
         // last point: copy them in one go, as far as there is room.
-        const std::size_t n =
-            std::min(static_cast<std::size_t>(tailEnd_ - tail_) / 2, count - i);
+        const std::size_t n = std::min(static_cast<std::size_t>(tailEnd_ - tail_) / 2, count - i);
         for (std::size_t k = 0; k < n; ++k) {
             tail_[2 * k] = x[i + k];
             tail_[2 * k + 1] = y[i + k];

@@ -67,11 +67,10 @@ enum class RecordKind : std::uint8_t { Polyline, Lines, Circles, Points, Text };
 //
 // Recording must cost the canvas next to nothing, and most of what a canvas draws is the next
 // segment of a curve or the next of a set of separate lines (a hatch). So while one copy goes
-// on with such a run (the open tail), it writes straight to the storage, a test and a store or
-// two through extendTail, and settles its counts only when
-// something else comes (another kind of operation, a copy being taken, reading); meanwhile the
-// storage is marked as being appended to, which sends any other copy that wants to append to a
-// private copy of its own part.
+// on with such a run (its open tail), it writes each line straight to the storage after a test
+// or two (extendTail), and settles its counts only when something else comes (another kind of
+// operation, a copy being taken, reading); meanwhile the storage is marked as being appended
+// to, which sends any other copy that wants to append to a private copy of its own part.
 class PictureRecord {
   public:
     // The most operations one record holds. Beyond it the record stops growing and says it is

@@ -342,7 +342,9 @@ TEST(CanvasRecord, EachLineKeepsThePenItWasDrawnWithWhenThePenChangesInTheMiddle
     const Case cases[] = {
         {"width", [](Canvas& c) { c.setDrawWidth(4); }, {kWhite, 4, kSolid, 0}},
         {"style", [](Canvas& c) { c.setDrawStyle(kDash); }, {kWhite, 1, kDash, 0}},
-        {"colour", [](Canvas& c) { c.setForeColor(rgb(255, 0, 0)); }, {rgb(255, 0, 0), 1, kSolid, 0}},
+        {"colour",
+         [](Canvas& c) { c.setForeColor(rgb(255, 0, 0)); },
+         {rgb(255, 0, 0), 1, kSolid, 0}},
         {"hidden", [](Canvas& c) { c.setDrawStyle(kTransparent); }, {}, false},
         {"not recording", [](Canvas& c) { c.setRecording(false); }, {}, false},
     };
@@ -356,8 +358,12 @@ TEST(CanvasRecord, EachLineKeepsThePenItWasDrawnWithWhenThePenChangesInTheMiddle
                     const float x = static_cast<float>(i), y1 = joined ? 0.0f : 5.0f;
                     c.drawLine(x, y1 * i, x + 1, 0);
                     if (kept)
-                        want.push_back({RecordKind::Lines, pen.color, pen.width, pen.style,
-                                        {x, y1 * i, x + 1, 0}, {}});
+                        want.push_back({RecordKind::Lines,
+                                        pen.color,
+                                        pen.width,
+                                        pen.style,
+                                        {x, y1 * i, x + 1, 0},
+                                        {}});
                 }
             };
             draw(0, kWhitePen, true);
