@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 
 #if defined(__linux__)
@@ -11,9 +12,11 @@
 namespace moyan {
 
 // An allocator for the record's big arrays. A record grows by megabytes while a drawing goes on,
-// and touching fresh memory page by page costs more than recording itself; blocks of a
-// megabyte or more are therefore aligned to and advised for 2 MB pages where the system offers
-// them, so the memory comes in a few large pieces.
+// and touching fresh memory page by page costs more than recording itself. On Linux, blocks of a
+// megabyte or more are therefore mapped directly and advised for 2 MB pages, so the memory comes
+// in a few large pieces, and grow() moves such a block's pages to a bigger mapping instead of
+// copying them into fresh memory: a block grown step by step touches no more memory than it
+// holds.
 template <class T>
 struct LargeBlockAllocator {
     using value_type = T;
@@ -24,24 +27,64 @@ struct LargeBlockAllocator {
     LargeBlockAllocator(const LargeBlockAllocator<U>&) {}
 
     T* allocate(std::size_t n) {
-        const std::size_t bytes = n * sizeof(T);
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-        if (bytes >= kLargePage / 2) {
-            const std::size_t rounded = (bytes + kLargePage - 1) / kLargePage * kLargePage;
-            void* p = std::aligned_alloc(kLargePage, rounded);
-            if (!p) throw std::bad_alloc();
-            madvise(p, rounded, MADV_HUGEPAGE);
-            return static_cast<T*>(p);
-        }
-#endif
-        if (void* p = std::malloc(bytes > 0 ? bytes : 1)) return static_cast<T*>(p);
+        if (mapped(n)) return mapBlock(n);
+        if (void* p = std::malloc(n > 0 ? n * sizeof(T) : 1)) return static_cast<T*>(p);
         throw std::bad_alloc();
     }
-    void deallocate(T* p, std::size_t) { std::free(p); }
+    void deallocate(T* p, std::size_t n) {
+#if defined(__linux__)
+        if (mapped(n)) {
+            munmap(p, mappedBytes(n));
+            return;
+        }
+#endif
+        std::free(p);
+    }
+    // A block of `newN` elements in place of `p`'s `n`, keeping the first `keep` of them.
+    T* grow(T* p, std::size_t n, std::size_t newN, std::size_t keep) {
+#if defined(__linux__) && defined(MREMAP_MAYMOVE)
+        if (p && mapped(n) && mapped(newN)) {
+            void* moved = mremap(p, mappedBytes(n), mappedBytes(newN), MREMAP_MAYMOVE);
+            if (moved != MAP_FAILED) {
+                madvise(moved, mappedBytes(newN), MADV_HUGEPAGE);
+                return static_cast<T*>(moved);
+            }
+        }
+#endif
+        T* fresh = allocate(newN);
+        if (keep > 0) std::memcpy(fresh, p, keep * sizeof(T));
+        if (p) deallocate(p, n);
+        return fresh;
+    }
 
     template <class U>
     bool operator==(const LargeBlockAllocator<U>&) const {
         return true;
+    }
+
+  private:
+    static bool mapped(std::size_t n) {
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+        return n * sizeof(T) >= kLargePage / 2;
+#else
+        (void)n;
+        return false;
+#endif
+    }
+    static std::size_t mappedBytes(std::size_t n) {
+        return (n * sizeof(T) + kLargePage - 1) / kLargePage * kLargePage;
+    }
+    static T* mapBlock(std::size_t n) {
+#if defined(__linux__)
+        void* p = mmap(nullptr, mappedBytes(n), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS,
+                       -1, 0);
+        if (p == MAP_FAILED) throw std::bad_alloc();
+        madvise(p, mappedBytes(n), MADV_HUGEPAGE);
+        return static_cast<T*>(p);
+#else
+        (void)n;
+        throw std::bad_alloc();
+#endif
     }
 };
 

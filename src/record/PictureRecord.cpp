@@ -13,11 +13,7 @@ void PictureRecord::Storage::reserve(std::size_t n) {
     if (n <= capacity) return;
     // Growing by half again keeps the copying of a long drawing to a small share of it.
     const std::size_t grown = std::max({n, capacity + capacity / 2, std::size_t{1024}});
-    LargeBlockAllocator<float> allocator;
-    float* fresh = allocator.allocate(grown);
-    if (valueCount > 0) std::memcpy(fresh, values, valueCount * sizeof(float));
-    if (values) allocator.deallocate(values, capacity);
-    values = fresh;
+    values = LargeBlockAllocator<float>().grow(values, capacity, grown, valueCount);
     capacity = grown;
 }
 
