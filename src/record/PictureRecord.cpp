@@ -11,7 +11,8 @@ PictureRecord::Storage::~Storage() {
 
 void PictureRecord::Storage::reserve(std::size_t n) {
     if (n <= capacity) return;
-    // Growing by half again keeps the copying of a long drawing to a small share of it.
+    // Growing by half again keeps the copying of a long drawing to a small share of it (large
+    // blocks move their pages instead, see LargeBlockAllocator::grow).
     const std::size_t grown = std::max({n, capacity + capacity / 2, std::size_t{1024}});
     values = LargeBlockAllocator<float>().grow(values, capacity, grown, valueCount);
     capacity = grown;
