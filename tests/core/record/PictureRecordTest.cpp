@@ -355,14 +355,15 @@ TEST(CanvasRecord, EachLineKeepsThePenItWasDrawnWithWhenThePenChangesInTheMiddle
             std::vector<Op> want;
             const auto draw = [&](int from, const RecordPen& pen, bool kept) {
                 for (int i = from; i < from + 3; ++i) {
-                    const float x = static_cast<float>(i), y1 = joined ? 0.0f : 5.0f;
-                    c.drawLine(x, y1 * i, x + 1, 0);
+                    // A hatch's line starts above where the one before it ended.
+                    const float x = static_cast<float>(i), y = joined ? 0.0f : 5.0f * i;
+                    c.drawLine(x, y, x + 1, 0);
                     if (kept)
                         want.push_back({RecordKind::Lines,
                                         pen.color,
                                         pen.width,
                                         pen.style,
-                                        {x, y1 * i, x + 1, 0},
+                                        {x, y, x + 1, 0},
                                         {}});
                 }
             };
