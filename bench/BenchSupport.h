@@ -28,7 +28,7 @@
 
 #include "canvas/Canvas.h"
 #include "canvas/CanvasMapping.h"
-#include "canvas/RasterCanvas.h"
+#include "render/RasterCanvas.h"
 #include "dialogs/Dialogs.h"
 #include "survey/Interpolation.h"
 
@@ -86,7 +86,7 @@ class ScriptedDialogs : public Dialogs {
     std::optional<std::string> saveFileName(std::string_view, std::string_view) override {
         std::abort();
     }
-    Color chooseColor(Color) override { std::abort(); }
+    std::optional<Color> chooseColor(Color) override { std::abort(); }
     void showTextDialog() override { std::abort(); }
 
   private:

@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "BenchSupport.h"
-#include "canvas/RasterCanvas.h"
-#include "record/UndoHistory.h"
+#include "render/RasterCanvas.h"
+#include "document/UndoHistory.h"
 #include "transform/Arrays.h"
-#include "ui/RecordPainter.h"
+#include "render/RecordPainter.h"
 
 namespace {
 

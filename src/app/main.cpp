@@ -2,10 +2,10 @@
 #include <cstdio>
 #include <memory>
 
-#include "ui/AppSetup.h"
-#include "ui/CommandLine.h"
-#include "ui/Form1.h"
-#include "ui/StartUp.h"
+#include "ui/startup/AppSetup.h"
+#include "ui/startup/CommandLine.h"
+#include "ui/mainwindow/Form1.h"
+#include "ui/startup/StartUp.h"
 
 int main(int argc, char* argv[]) {
     // --help, --version and a wrong command line are answered before QApplication connects to

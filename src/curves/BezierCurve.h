@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "model/CommandContext.h"
+#include "document/CommandContext.h"
 
 namespace moyan {
 

@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "model/CommandContext.h"
+#include "document/CommandContext.h"
 
 namespace moyan {
 

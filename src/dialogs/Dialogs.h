@@ -45,9 +45,8 @@ class Dialogs {
     virtual std::optional<std::string> saveFileName(std::string_view dialogName,
                                                     std::string_view filter) = 0;
 
-    // The shared colour dialog: returns the colour it holds when closed, confirmed or not. Until
-    // a colour has been chosen in it, it holds `current`, the colour the opening command sets.
-    virtual Color chooseColor(Color current) = 0;
+    // The colour dialog, opened at `initial`: the colour confirmed, or nullopt when cancelled.
+    virtual std::optional<Color> chooseColor(Color initial) = 0;
 
     // The text tool's modeless text dialog: open it (or bring it forward) and focus it.
     virtual void showTextDialog() = 0;

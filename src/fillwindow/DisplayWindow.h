@@ -1,7 +1,7 @@
 #pragma once
 
 #include "fillwindow/WindowBounds.h"
-#include "model/CommandContext.h"
+#include "document/CommandContext.h"
 
 namespace moyan {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "model/CommandContext.h"
+#include "document/CommandContext.h"
 
 namespace moyan {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "fillwindow/WindowBounds.h"
-#include "model/CommandContext.h"
+#include "document/CommandContext.h"
 
 namespace moyan {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "input/MoveFigure.h"
-#include "model/CommandContext.h"
+#include "document/CommandContext.h"
 
 namespace moyan {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/CommandContext.h"
+#include "document/CommandContext.h"
 
 namespace moyan {
 

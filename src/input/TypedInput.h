@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "model/CommandContext.h"
+#include "document/CommandContext.h"
 
 namespace moyan {
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
+#include "model/Color.h"
 #include "model/ToolMode.h"
 
 namespace moyan {
@@ -11,6 +13,9 @@ namespace moyan {
 struct ProgramSettings {
     std::int16_t lineWidth = 1;
     PointStyle pointStyle = PointStyle::Dot;
+    // The colour last confirmed in the colour dialog the two colour commands share; it opens
+    // there, and a cancel gives it back.
+    std::optional<Color> dialogColor;
     bool operator==(const ProgramSettings&) const = default;
 };
 

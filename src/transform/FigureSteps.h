@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/CommandContext.h"
+#include "document/CommandContext.h"
 #include "transform/FigureRoutines.h"
 #include "transform/TransformTexts.h"
 

@@ -8,7 +8,7 @@ set -euo pipefail
 program=$1
 work=$2
 here=$(cd "$(dirname "$0")" && pwd)
-layout="$here/../../src/ui/Form1Layout.h"
+layout="$here/../../src/ui/mainwindow/Form1Layout.h"
 mkdir -p "$work"
 rm -f "$work"/*.png "$work"/*.ppm "$work"/*.bmp
 

@@ -18,7 +18,7 @@
 #include "input/MouseInput.h"
 #include "input/Tools.h"
 #include "input/TypedInput.h"
-#include "model/CommandContext.h"
+#include "document/CommandContext.h"
 #include "model/Numbers.h"
 #include "support/ScriptedDialogs.h"
 #include "survey/PolygonFile.h"
@@ -129,9 +129,9 @@ class FuzzDialogs : public testing::ScriptedDialogs {
         if (files.empty()) files.push_back(std::nullopt);
         return ScriptedDialogs::saveFileName(name, f);
     }
-    Color chooseColor(Color current) override {
-        if (colors.empty()) colors.push_back(current);
-        return ScriptedDialogs::chooseColor(current);
+    std::optional<Color> chooseColor(Color initial) override {
+        if (colors.empty()) colors.push_back(std::nullopt);
+        return ScriptedDialogs::chooseColor(initial);
     }
 };
 

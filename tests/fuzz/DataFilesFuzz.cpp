@@ -9,7 +9,7 @@
 #include <string>
 
 #include "FuzzChecks.h"
-#include "model/CommandContext.h"
+#include "document/CommandContext.h"
 #include "support/ScriptedDialogs.h"
 #include "survey/DataFiles.h"
 #include "survey/ItemReader.h"

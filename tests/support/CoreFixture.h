@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "model/CommandContext.h"
+#include "document/CommandContext.h"
 #include "support/RecordingCanvas.h"
 #include "support/ScriptedDialogs.h"
 

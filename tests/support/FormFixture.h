@@ -11,8 +11,8 @@
 
 #include "canvas/CanvasMapping.h"
 #include "support/ScriptedDialogs.h"
-#include "ui/CanvasView.h"
-#include "ui/Form1.h"
+#include "ui/mainwindow/CanvasView.h"
+#include "ui/mainwindow/Form1.h"
 
 namespace moyan::testing {
 

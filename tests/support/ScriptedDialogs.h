@@ -25,8 +25,8 @@ class ScriptedDialogs : public Dialogs {
     std::deque<MessageAnswer> messageAnswers;       // used for OK/Cancel and Yes/No boxes
     std::deque<std::optional<std::string>> inputs;  // nullopt = cancelled
     std::deque<std::optional<std::string>> files;   // open and save dialogs, in order
-    std::deque<Color> colors;
-    std::vector<Color> colorStarts;  // the current colour each colour dialog was given
+    std::deque<std::optional<Color>> colors;  // nullopt = cancelled
+    std::vector<Color> colorStarts;           // the colour each colour dialog opened at
     std::vector<Shown> shown;
 
     // Progress is announced for work that may take long, but the real dialog shows only once
@@ -58,8 +58,8 @@ class ScriptedDialogs : public Dialogs {
         shown.push_back({"save", std::string(name), std::string(filter), MessageButtons::Ok});
         return pop(files, "save dialog");
     }
-    Color chooseColor(Color current) override {
-        colorStarts.push_back(current);
+    std::optional<Color> chooseColor(Color initial) override {
+        colorStarts.push_back(initial);
         shown.push_back({"color", "CommonDialog4", {}, MessageButtons::Ok});
         return pop(colors, "colour dialog");
     }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ui/CommandLine.h"
+#include "ui/startup/CommandLine.h"
 
 namespace moyan {
 namespace {

@@ -6,8 +6,8 @@
 #include <QTimer>
 
 #include "support/FormFixture.h"
-#include "ui/Form1.h"
-#include "ui/Form1Layout.h"
+#include "ui/mainwindow/Form1.h"
+#include "ui/mainwindow/Form1Layout.h"
 
 namespace moyan {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "input/MouseInput.h"
 #include "support/FormFixture.h"
-#include "ui/QtText.h"
+#include "ui/widgets/QtText.h"
 
 namespace moyan {
 namespace {

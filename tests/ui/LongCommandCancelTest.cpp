@@ -8,7 +8,7 @@
 
 #include "support/FormFixture.h"
 #include "transform/FigureRoutines.h"
-#include "ui/QtDialogs.h"
+#include "ui/qtdialogs/QtDialogs.h"
 
 namespace moyan {
 namespace {

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "canvas/CanvasMapping.h"
-#include "canvas/RasterCanvas.h"
+#include "render/RasterCanvas.h"
 #include "support/FormFixture.h"
-#include "ui/PictureExport.h"
-#include "ui/RecordTexts.h"
-#include "ui/ShellTexts.h"
+#include "render/PictureExport.h"
+#include "render/RecordTexts.h"
+#include "shell/ShellTexts.h"
 
 namespace moyan {
 namespace {

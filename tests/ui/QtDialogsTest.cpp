@@ -13,7 +13,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "ui/QtDialogs.h"
+#include "ui/qtdialogs/QtDialogs.h"
 
 namespace moyan {
 namespace {

@@ -16,12 +16,12 @@
 #include <string>
 
 #include "canvas/CanvasMapping.h"
-#include "canvas/HairlineStamps.h"
-#include "canvas/RasterCanvas.h"
+#include "render/HairlineStamps.h"
+#include "render/RasterCanvas.h"
 #include "curves/BezierCurve.h"
 #include "curves/FivePointCurve.h"
 #include "fillwindow/HatchFill.h"
-#include "model/CommandContext.h"
+#include "document/CommandContext.h"
 #include "model/DrawingState.h"
 #include "model/Settings.h"
 #include "support/ScriptedDialogs.h"

@@ -1,4 +1,4 @@
-#include "canvas/RasterCanvas.h"
+#include "render/RasterCanvas.h"
 
 #include <gtest/gtest.h>
 

@@ -14,10 +14,10 @@
 
 #include "support/CoreFixture.h"
 #include "support/FormFixture.h"
-#include "ui/PictureSaving.h"
-#include "ui/SaveAndExit.h"
+#include "render/PictureSaving.h"
+#include "shell/SaveAndExit.h"
 #include "ui/ShellTestHelpers.h"
-#include "ui/ShellTexts.h"
+#include "shell/ShellTexts.h"
 
 namespace moyan {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "support/FormFixture.h"
 #include "ui/ShellTestHelpers.h"
-#include "ui/TextDialog.h"
+#include "ui/settingsdialogs/TextDialog.h"
 
 namespace moyan {
 namespace {
@@ -93,7 +93,7 @@ TEST_F(ShellSettingsTest, EachColourCommandGivesTheDialogTheColourItSets) {
     } cases[] = {
         {"plc", kWhite}, {"xtys", kWhite}, {"pbc", rgb(0, 0, 128)}, {"bjys", rgb(0, 0, 128)}};
     for (const auto& c : cases) {
-        dialogs->colors.push_back(c.current);
+        dialogs->colors.push_back(std::nullopt);
         if (c.control[0] == 'p')
             clickButton(c.control);
         else

@@ -9,14 +9,14 @@
 #include <QTimer>
 #include <set>
 
-#include "canvas/RasterCanvas.h"
+#include "render/RasterCanvas.h"
 #include "support/FormFixture.h"
-#include "ui/AboutBox.h"
+#include "ui/intro/AboutBox.h"
 #include "ui/ShellTestHelpers.h"
-#include "ui/SplashWindow.h"
-#include "ui/StartTicker.h"
-#include "ui/StartUp.h"
-#include "ui/StartWindow.h"
+#include "ui/intro/SplashWindow.h"
+#include "ui/intro/StartTicker.h"
+#include "ui/startup/StartUp.h"
+#include "ui/intro/StartWindow.h"
 
 namespace moyan {
 namespace {

@@ -7,8 +7,8 @@
 
 #include "support/FormFixture.h"
 #include "transform/FigureRoutines.h"
-#include "ui/PictureSaving.h"
-#include "ui/TextDialog.h"
+#include "render/PictureSaving.h"
+#include "ui/settingsdialogs/TextDialog.h"
 
 namespace moyan {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "ui/AppSetup.h"
+#include "ui/startup/AppSetup.h"
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));

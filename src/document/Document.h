@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "canvas/Canvas.h"
+#include "dialogs/Dialogs.h"
+#include "document/CommandContext.h"
+#include "document/UndoHistory.h"
+#include "model/DrawingState.h"
+#include "model/Settings.h"
+
+namespace moyan {
+
+// The drawing: its state, its settings, the canvas it is drawn on with the canvas's record, the
+// steps that can be undone, and the file it belongs to. It runs each user command as one step, so
+// whatever shows it (the main window, a test, a fuzzer) gets the same undo.
+class Document {
+  public:
+    // `canvas` is the surface the drawing is painted on; `settings` the program-wide settings
+    // record, or the document's own when none is given.
+    explicit Document(std::unique_ptr<Canvas> canvas, ProgramSettings* settings = nullptr);
+
+    DrawingState& state() { return state_; }
+    const DrawingState& state() const { return state_; }
+    Canvas& canvas() { return *canvas_; }
+    const Canvas& canvas() const { return *canvas_; }
+    ProgramSettings& settings() { return *settings_; }
+    const ProgramSettings& settings() const { return *settings_; }
+    const UndoHistory& history() const { return history_; }
+    CommandContext context(Dialogs& dialogs) { return {state_, *canvas_, dialogs, *settings_}; }
+
+    // The file the drawing belongs to; empty until it has one.
+    const std::string& filePath() const { return filePath_; }
+    void setFilePath(std::string path) { filePath_ = std::move(path); }
+
+    // Whether a command ends the undo step it belongs to. A canvas press leaves it open, so the
+    // press and its release are undone together.
+    enum class StepEnd { Close, KeepOpen };
+
+    // Runs one user command. A command that changed anything but the saved mark becomes one undo
+    // step. A command run from within another (from a dialog's event loop) belongs to the outer
+    // one's step; for it this returns false, true for a command of its own.
+    bool runCommand(const std::function<void()>& command, StepEnd end = StepEnd::Close);
+    bool commandRunning() const { return commandDepth_ > 0; }
+
+    // Put back the moment before the last step, or after the step last undone. Run as commands
+    // of their own, they are no steps themselves.
+    void undo();
+    void redo();
+
+    // Runs before every command: the window's own painting may leave the processor in a state
+    // that slows the command's floating-point work, and only the Qt side knows how to clear it.
+    void setBeforeCommand(std::function<void()> hook) { beforeCommand_ = std::move(hook); }
+
+  private:
+    std::unique_ptr<Canvas> canvas_;
+    std::unique_ptr<ProgramSettings> ownSettings_;
+    ProgramSettings* settings_;
+    DrawingState state_;
+    std::string filePath_;
+
+    UndoHistory history_;
+    std::optional<DrawingMoment> openStep_;  // the moment before the step being taken
+    bool historyMoved_ = false;
+    int commandDepth_ = 0;
+    std::function<void()> beforeCommand_;
+};
+
+}  // namespace moyan

@@ -1,0 +1,363 @@
+#include "render/RasterCanvas.h"
+
+#include <QFont>
+#include <QString>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
+#include "canvas/CanvasMapping.h"
+#include "render/HairlineStamps.h"
+
+namespace moyan {
+
+namespace {
+
+using M = CanvasMapping;
+
+constexpr int kDotsPerMeter96 = 3780;  // 96 dpi, so text point sizes come out as on screen
+// Long batches are drawn in pieces to keep the pending buffer small.
+constexpr int kMaxPendingLines = 8192;
+
+QPointF toPixel(float x, float y) { return {M::toPixelX(x), M::toPixelY(y)}; }
+
+// Far-away coordinates overflow the rasteriser's fixed-point arithmetic, so a line with an end
+// far outside the image is cut to a generous disc around it first. The cut is measured from the
+// line's point nearest the origin, which keeps it precise however far the ends lie.
+constexpr double kFar = 1.0e5;
+bool nearImage(const QPointF& p) { return std::fabs(p.x()) <= kFar && std::fabs(p.y()) <= kFar; }
+
+// Snaps a pixel position near the image to the whole pixel it rounds to, as the old integer-pixel
+// drawing did, whatever Qt's sub-pixel rule for aliased drawing is. Cheaper than std::round, and
+// safe because the value is known to be small.
+int snapToInt(double v) {
+    return v >= 0.0 ? static_cast<int>(v + 0.5) : -static_cast<int>(0.5 - v);
+}
+double snap(double v) { return static_cast<double>(snapToInt(v)); }
+QPointF snap(const QPointF& p) { return {snap(p.x()), snap(p.y())}; }
+
+bool clipToFarBox(QPointF& a, QPointF& b) {
+    if (!std::isfinite(a.x()) || !std::isfinite(a.y()) || !std::isfinite(b.x()) ||
+        !std::isfinite(b.y()))
+        return false;
+    if (nearImage(a) && nearImage(b)) return true;
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    const double len = std::hypot(dx, dy);
+    if (!(len > 0.0) || !std::isfinite(len)) return false;
+    const double ux = dx / len, uy = dy / len;
+    const double ta = a.x() * ux + a.y() * uy;  // a = nearest + ta * u
+    const double nx = a.x() - ta * ux, ny = a.y() - ta * uy;
+    const double reach = 2.0 * kFar;
+    if (std::hypot(nx, ny) > reach) return false;
+    const double s0 = std::max(ta, -reach), s1 = std::min(ta + len, reach);
+    if (s0 > s1) return false;
+    a = QPointF(nx + s0 * ux, ny + s0 * uy);
+    b = QPointF(nx + s1 * ux, ny + s1 * uy);
+    return true;
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+// Only this function is built with AVX, and it runs only where the processor has it.
+__attribute__((target("avx"))) void zeroUpperHalves() { _mm256_zeroupper(); }
+const bool kHaveAvx = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx") != 0;
+}();
+#endif
+
+// Qt's hairline rasteriser steps along a line in fixed point, so a long line, or one it has to
+// clip, can finish one pixel beside its end (many long, nearly level lines do). A line inside
+// the image spanning at most HairlineStamps::kReach pixels each way always paints its end pixel
+// (checked for every such line up to 100 pixels from 62 starting pixels across the image), and
+// paints the same pixels wherever it lies, so it can be stamped.
+bool shortAndInside(int ax, int ay, int bx, int by) {
+    auto inside = [](int x, int y) {
+        return x >= 0 && y >= 0 && x < M::kWidthPx && y < M::kHeightPx;
+    };
+    return inside(ax, ay) && inside(bx, by) && std::abs(bx - ax) <= HairlineStamps::kReach &&
+           std::abs(by - ay) <= HairlineStamps::kReach;
+}
+
+bool isSolidHairline(std::int16_t width, std::int16_t style) {
+    return width == 1 && (style == kSolid || style == kInsideSolid);
+}
+
+// Every canvas image has the same rows, so one set of patterns serves them all. The canvas is
+// drawn on from the GUI thread only.
+constexpr int kRowPixels = M::kWidthPx;
+HairlineStamps& hairlineStamps() {
+    static HairlineStamps stamps(kRowPixels);
+    return stamps;
+}
+
+struct ImageSnapshot : SurfaceSnapshot {
+    explicit ImageSnapshot(QImage i) : image(std::move(i)) {}
+    QImage image;
+};
+
+}  // namespace
+
+void cleanUpperVectorState() {
+#if defined(__x86_64__) || defined(__i386__)
+    if (kHaveAvx) zeroUpperHalves();
+#endif
+}
+
+QColor toQColor(Color c) { return QColor(redOf(c), greenOf(c), blueOf(c)); }
+
+Qt::PenStyle penStyleOf(std::int16_t drawStyle) {
+    switch (drawStyle) {
+        case kDash:
+            return Qt::DashLine;
+        case kDot:
+            return Qt::DotLine;
+        case kDashDot:
+            return Qt::DashDotLine;
+        case kDashDotDot:
+            return Qt::DashDotDotLine;
+        case kTransparent:
+            return Qt::NoPen;
+        default:
+            return Qt::SolidLine;
+    }
+}
+
+QFont toQFont(const TextFont& f) {
+    QFont font(QString::fromStdString(f.name));
+    if (f.size > 0) font.setPointSizeF(f.size);
+    font.setBold(f.bold);
+    font.setItalic(f.italic);
+    font.setStrikeOut(f.strikethrough);
+    font.setUnderline(f.underline);
+    return font;
+}
+
+RasterCanvas::RasterCanvas() : image_(M::kWidthPx, M::kHeightPx, QImage::Format_RGB32) {
+    // Stamped patterns step from row to row by the image's row length.
+    Q_ASSERT(image_.bytesPerLine() == kRowPixels * 4);
+    image_.setDotsPerMeterX(kDotsPerMeter96);
+    image_.setDotsPerMeterY(kDotsPerMeter96);
+    image_.fill(toQColor(backgroundColor()));
+    pendingLines_.reserve(kMaxPendingLines);
+    endQtWork();
+}
+
+RasterCanvas::~RasterCanvas() {
+    if (painter_.isActive()) painter_.end();
+}
+
+const QImage& RasterCanvas::image() {
+    flush();
+    return image_;
+}
+
+QRect RasterCanvas::flush() {
+    drawPendingLines();
+    if (painter_.isActive()) painter_.end();
+    endQtWork();
+    // The caller may keep a copy of the image now; the next stamp must not write into it.
+    pixels_ = nullptr;
+    penSet_ = false;
+    dirtyNotified_ = false;
+    if (!dirty_) return {};
+    dirty_ = false;
+    const double margin = drawWidth() + 2.0;
+    const QRectF touched(QPointF(minX_ - margin, minY_ - margin),
+                         QPointF(maxX_ + margin, maxY_ + margin));
+    return touched.toAlignedRect().intersected(image_.rect());
+}
+
+QPainter& RasterCanvas::painter() {
+    if (!painter_.isActive()) {
+        painter_.begin(&image_);
+        painter_.setRenderHint(QPainter::Antialiasing, false);
+        penSet_ = false;
+    }
+    return painter_;
+}
+
+void RasterCanvas::usePen(Color c, bool solid) {
+    const PenKey key{c, drawWidth(), solid ? std::int16_t{kSolid} : drawStyle()};
+    // Comparing the few values that make the pen is far cheaper than building a QPen per line.
+    if (penSet_ && key == penKey_ && painter_.isActive()) return;
+    drawPendingLines();
+    // The pixels painted so far stay; only another pen makes the last line's end unknown.
+    if (!(key == penKey_)) lastEndValid_ = false;
+    penKey_ = key;
+    penSet_ = true;
+    penPixel_ = qRgb(redOf(c), greenOf(c), blueOf(c));
+    QPen pen(toQColor(c));
+    pen.setWidth(key.width);
+    pen.setStyle(penStyleOf(key.style));
+    pen.setCapStyle(key.width > 1 ? Qt::RoundCap : Qt::SquareCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    painter().setPen(pen);
+}
+
+void RasterCanvas::drawPendingLines() {
+    if (pendingLines_.isEmpty()) return;
+    painter().drawLines(pendingLines_);
+    pendingLines_.clear();
+    endQtWork();
+}
+
+void RasterCanvas::endQtWork() { cleanUpperVectorState(); }
+
+void RasterCanvas::touch(double x1, double y1, double x2, double y2) {
+    if (!dirty_) {
+        dirty_ = true;
+        minX_ = maxX_ = x1;
+        minY_ = maxY_ = y1;
+    }
+    minX_ = std::min({minX_, x1, x2});
+    maxX_ = std::max({maxX_, x1, x2});
+    minY_ = std::min({minY_, y1, y2});
+    maxY_ = std::max({maxY_, y1, y2});
+    if (!dirtyNotified_) {
+        dirtyNotified_ = true;
+        if (onDirty_) onDirty_();
+    }
+}
+
+void RasterCanvas::doPlotPoint(float x, float y, Color c) {
+    QPointF p = toPixel(x, y);
+    if (!nearImage(p)) return;
+    p = snap(p);
+    // A point is always solid, whatever the line style.
+    usePen(c, true);
+    drawPendingLines();
+    painter().drawPoint(p);
+    endQtWork();
+    lastEndValid_ = false;
+    touch(p.x(), p.y(), p.x(), p.y());
+}
+
+void RasterCanvas::doDrawLine(float x1, float y1, float x2, float y2, Color c) {
+    if (drawStyle() == kTransparent) return;
+    // Plain doubles and ints rather than QPointF: this runs for every piece of every curve, and
+    // building points field by field and reading them back whole stalls the processor.
+    double ax = M::toPixelX(x1), ay = M::toPixelY(y1);
+    double bx = M::toPixelX(x2), by = M::toPixelY(y2);
+    // The test fails for NaN too, which the cut then refuses.
+    if (!(std::fabs(ax) <= kFar && std::fabs(ay) <= kFar && std::fabs(bx) <= kFar &&
+          std::fabs(by) <= kFar)) {
+        QPointF a(ax, ay), b(bx, by);
+        if (!clipToFarBox(a, b)) return;
+        ax = a.x();
+        ay = a.y();
+        bx = b.x();
+        by = b.y();
+    }
+    const int pax = snapToInt(ax), pay = snapToInt(ay);
+    const int pbx = snapToInt(bx), pby = snapToInt(by);
+    // The pen is set only while the painter is open, so the key alone tells it is current.
+    const PenKey key{c, drawWidth(), drawStyle()};
+    if (!(penSet_ && key == penKey_)) usePen(c, false);
+    if (lastEndValid_ && pax == lastEndX_ && pay == lastEndY_ && pbx == pax && pby == pay) {
+        ++linesSkipped_;
+        return;
+    }
+    const bool shortHairline =
+        shortcuts_ && isSolidHairline(key.width, key.style) && shortAndInside(pax, pay, pbx, pby);
+    lastEndX_ = pbx;
+    lastEndY_ = pby;
+    lastEndValid_ = shortHairline;
+    touch(pax, pay, pbx, pby);
+    if (shortHairline) {
+        const HairlineStamps::Pattern p = hairlineStamps().pattern(pbx - pax, pby - pay);
+        if (p.count > 0) {
+            // Lines still waiting for Qt are of this pen too, so the order of painting does
+            // not matter.
+            QRgb* const first = pixels() + pay * kRowPixels + pax;
+            for (std::size_t i = 0; i < p.count; ++i) first[p.offsets[i]] = penPixel_;
+            ++linesStamped_;
+            return;
+        }
+    }
+    if (pendingLines_.size() >= kMaxPendingLines) drawPendingLines();
+    pendingLines_.append(QLineF(pax, pay, pbx, pby));
+}
+
+void RasterCanvas::doDrawPolyline(const float* x, const float* y, std::size_t count, Color c) {
+    // The same lines, without a call through the table for each.
+    for (std::size_t i = 1; i < count; ++i)
+        RasterCanvas::doDrawLine(x[i - 1], y[i - 1], x[i], y[i], c);
+}
+
+void RasterCanvas::doDrawCircle(float x, float y, float radius, Color c) {
+    usePen(c, false);
+    drawPendingLines();
+    QPointF centre = toPixel(x, y);
+    double r = M::toPixelLength(std::fabs(static_cast<double>(radius)));
+    // "Inside solid" keeps a wide stroke within the circle's outline.
+    if (drawStyle() == kInsideSolid) r = std::max(0.0, r - (drawWidth() - 1) / 2.0);
+    // A circle this far out of scale cannot be rasterised; what little of it could cross the
+    // drawing area is not drawn.
+    if (!std::isfinite(r) || r > kFar || !nearImage(centre)) return;
+    centre = snap(centre);
+    painter().setBrush(Qt::NoBrush);
+    painter().drawEllipse(centre, r, r);
+    endQtWork();
+    lastEndValid_ = false;
+    touch(centre.x() - r, centre.y() - r, centre.x() + r, centre.y() + r);
+}
+
+void RasterCanvas::doPrintText(float x, float y, std::string_view text) {
+    drawPendingLines();
+    QFont font = toQFont(textFont());
+    // Plain pixels in the text colour, so a saved picture holds exactly the colours drawn.
+    font.setStyleStrategy(QFont::NoAntialias);
+    QPainter& p = painter();
+    p.setFont(font);
+    p.setPen(toQColor(foreColor()));
+    penSet_ = false;
+    const QPointF exact = toPixel(x, y);
+    if (!nearImage(exact)) return;
+    const QPointF topLeft = snap(exact);
+    const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    QRectF bounds;
+    // Generous box: the text is one line from the top-left corner and is clipped by the image.
+    p.drawText(QRectF(topLeft, QSizeF(1e5, 1e4)), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+               s, &bounds);
+    endQtWork();
+    lastEndValid_ = false;
+    touch(bounds.left(), bounds.top(), bounds.right(), bounds.bottom());
+}
+
+void RasterCanvas::doClear(Color background) {
+    pendingLines_.clear();
+    if (painter_.isActive()) painter_.end();
+    penSet_ = false;
+    image_.fill(toQColor(background));
+    pixels_ = nullptr;
+    endQtWork();
+    lastEndValid_ = false;
+    touch(0, 0, image_.width(), image_.height());
+}
+
+std::shared_ptr<const SurfaceSnapshot> RasterCanvas::doSnapshot() const {
+    // Pending lines belong to the picture; painting them does not change what the canvas shows.
+    auto& self = const_cast<RasterCanvas&>(*this);
+    self.drawPendingLines();
+    if (self.painter_.isActive()) self.painter_.end();
+    self.endQtWork();
+    self.penSet_ = false;
+    self.pixels_ = nullptr;
+    return std::make_shared<ImageSnapshot>(image_);
+}
+
+void RasterCanvas::doRestore(const SurfaceSnapshot& s) {
+    pendingLines_.clear();
+    if (painter_.isActive()) painter_.end();
+    penSet_ = false;
+    image_ = static_cast<const ImageSnapshot&>(s).image;
+    pixels_ = nullptr;
+    lastEndValid_ = false;
+    touch(0, 0, image_.width(), image_.height());
+}
+
+}  // namespace moyan

@@ -1,0 +1,235 @@
+#include "render/RecordPainter.h"
+
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QString>
+#include <QVarLengthArray>
+#include <algorithm>
+#include <cmath>
+
+#include "canvas/CanvasMapping.h"
+#include "render/RasterCanvas.h"
+
+namespace moyan {
+
+namespace {
+
+using M = CanvasMapping;
+
+// Qt's rasteriser overflows far from the picture; nothing that far can show, so segments are
+// cut to a box well around it and circles beyond it are left out, as on the kept picture.
+constexpr double kBoxMin = -4000.0, kBoxMax = 5000.0;
+constexpr double kFar = 1.0e5;
+
+bool inBox(const QPointF& q) {
+    return q.x() >= kBoxMin && q.x() <= kBoxMax && q.y() >= kBoxMin && q.y() <= kBoxMax;
+}
+
+// Liang-Barsky: cuts a..b to the box; false when nothing of it is inside.
+bool clipToBox(QPointF& a, QPointF& b) {
+    if (!std::isfinite(a.x()) || !std::isfinite(a.y()) || !std::isfinite(b.x()) ||
+        !std::isfinite(b.y()))
+        return false;
+    double t0 = 0.0, t1 = 1.0;
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {a.x() - kBoxMin, kBoxMax - a.x(), a.y() - kBoxMin, kBoxMax - a.y()};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0.0) {
+            if (q[i] < 0.0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0.0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1) return false;
+    }
+    const QPointF a0 = a;
+    a = QPointF(a0.x() + t0 * dx, a0.y() + t0 * dy);
+    b = QPointF(a0.x() + t1 * dx, a0.y() + t1 * dy);
+    return true;
+}
+
+QPointF toPixel(float x, float y) { return {M::toPixelX(x), M::toPixelY(y)}; }
+
+// The output units of one 96-dpi pixel.
+struct Scale {
+    double u;
+    QPointF operator()(const QPointF& px) const { return px * u; }
+};
+
+QPen penOf(const RecordPen& r, Scale s) {
+    QPen pen(toQColor(r.color));
+    pen.setWidthF(r.width * s.u);
+    pen.setStyle(penStyleOf(r.style));
+    pen.setCapStyle(r.width > 1 ? Qt::RoundCap : Qt::SquareCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    return pen;
+}
+
+// Lines handed to Qt in batches of a few thousand, each cut to the box first.
+class LineBatch {
+  public:
+    LineBatch(QPainter& p, Scale s) : p_(p), s_(s) {}
+    ~LineBatch() { flush(); }
+    void add(QPointF a, QPointF b) {
+        if (!(inBox(a) && inBox(b)) && !clipToBox(a, b)) return;
+        lines_.append(QLineF(s_(a), s_(b)));
+        if (lines_.size() >= 4096) flush();
+    }
+
+  private:
+    void flush() {
+        if (!lines_.isEmpty()) p_.drawLines(lines_.data(), static_cast<int>(lines_.size()));
+        lines_.clear();
+    }
+    QPainter& p_;
+    Scale s_;
+    QVarLengthArray<QLineF, 1024> lines_;
+};
+
+// Joined lines as separate lines, for images: Qt's rasteriser strokes a long antialiased
+// polyline about three times slower, and the kept picture starts each line's dashes afresh too.
+void drawJoinedLines(QPainter& p, const float* v, std::size_t n, Scale s) {
+    LineBatch batch(p, s);
+    QPointF prev = toPixel(v[0], v[1]);
+    for (std::size_t i = 2; i + 1 < n; i += 2) {
+        const QPointF next = toPixel(v[i], v[i + 1]);
+        batch.add(prev, next);
+        prev = next;
+    }
+}
+
+void drawPolyline(QPainter& p, const float* v, std::size_t n, Scale s) {
+    QVarLengthArray<QPointF, 1024> run;
+    const auto flush = [&] {
+        if (run.size() >= 2) p.drawPolyline(run.data(), static_cast<int>(run.size()));
+        run.clear();
+    };
+    QPointF prev = toPixel(v[0], v[1]);
+    for (std::size_t i = 2; i + 1 < n; i += 2) {
+        const QPointF next = toPixel(v[i], v[i + 1]);
+        if (inBox(prev) && inBox(next)) {
+            if (run.isEmpty()) run.append(s(prev));
+            run.append(s(next));
+            if (run.size() >= 4096) {
+                flush();
+                run.append(s(next));
+            }
+        } else {
+            flush();
+            QPointF a = prev, b = next;
+            if (clipToBox(a, b)) p.drawLine(s(a), s(b));
+        }
+        prev = next;
+    }
+    flush();
+}
+
+void drawLines(QPainter& p, const float* v, std::size_t n, Scale s) {
+    LineBatch batch(p, s);
+    for (std::size_t i = 0; i + 3 < n; i += 4)
+        batch.add(toPixel(v[i], v[i + 1]), toPixel(v[i + 2], v[i + 3]));
+}
+
+void drawCircles(QPainter& p, const float* v, std::size_t n, const RecordPen& pen, Scale s) {
+    p.setBrush(Qt::NoBrush);
+    for (std::size_t i = 0; i + 2 < n; i += 3) {
+        const QPointF c = toPixel(v[i], v[i + 1]);
+        double r = M::toPixelLength(std::fabs(static_cast<double>(v[i + 2])));
+        // "Inside solid" keeps a wide stroke within the circle's outline.
+        if (pen.style == kInsideSolid) r = std::max(0.0, r - (pen.width - 1) / 2.0);
+        if (!std::isfinite(r) || r > kFar || !std::isfinite(c.x()) || !std::isfinite(c.y()) ||
+            std::fabs(c.x()) > kFar || std::fabs(c.y()) > kFar)
+            continue;
+        p.drawEllipse(s(c), r * s.u, r * s.u);
+    }
+}
+
+void drawPoints(QPainter& p, const float* v, std::size_t n, Scale s) {
+    for (std::size_t i = 0; i + 1 < n; i += 2) {
+        const QPointF q = toPixel(v[i], v[i + 1]);
+        if (inBox(q)) p.drawPoint(s(q));
+    }
+}
+
+void drawText(QPainter& p, const PictureRecord::Run& run, Scale s) {
+    const QPointF topLeft = toPixel(run.values[0], run.values[1]);
+    if (!inBox(topLeft)) return;
+    QFont font = toQFont(*run.font);
+    // Points are counted at 96 dpi, as on the kept picture, whatever the device's resolution.
+    const int dpi = p.device() ? p.device()->logicalDpiY() : 96;
+    if (run.font->size > 0 && dpi > 0) font.setPointSizeF(run.font->size * 96.0 / dpi * s.u);
+    p.setFont(font);
+    p.setPen(toQColor(run.pen->color));
+    p.drawText(QRectF(s(topLeft), QSizeF(1e5, 1e4) * s.u),
+               Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+               QString::fromStdString(*run.text));
+}
+
+}  // namespace
+
+void paintRecordBackground(QPainter& p, const PictureRecord& record, const QRectF& area) {
+    p.fillRect(area, toQColor(record.background()));
+}
+
+void paintRecord(QPainter& p, const PictureRecord& record, double unitsPerPixel,
+                 std::size_t fromValue) {
+    const Scale s{unitsPerPixel};
+    // Vector files keep a curve as one polyline.
+    const bool toImage = p.paintEngine() && p.paintEngine()->type() == QPaintEngine::Raster;
+    p.save();
+    record.forEachRun(
+        [&](const PictureRecord::Run& run) {
+            if (run.kind == RecordKind::Text) {
+                drawText(p, run, s);
+                return;
+            }
+            p.setPen(penOf(*run.pen, s));
+            switch (run.kind) {
+                case RecordKind::Polyline:
+                    if (toImage)
+                        drawJoinedLines(p, run.values, run.valueCount, s);
+                    else
+                        drawPolyline(p, run.values, run.valueCount, s);
+                    break;
+                case RecordKind::Lines:
+                    drawLines(p, run.values, run.valueCount, s);
+                    break;
+                case RecordKind::Circles:
+                    drawCircles(p, run.values, run.valueCount, *run.pen, s);
+                    break;
+                case RecordKind::Points: {
+                    // A point is a dot of the pen's width whatever its style.
+                    QPen pen = p.pen();
+                    pen.setStyle(Qt::SolidLine);
+                    p.setPen(pen);
+                    drawPoints(p, run.values, run.valueCount, s);
+                    break;
+                }
+                case RecordKind::Text:
+                    break;
+            }
+        },
+        fromValue);
+    p.restore();
+}
+
+QImage renderRecord(const PictureRecord& record, double scale) {
+    QImage image(static_cast<int>(std::lround(M::kWidthPx * scale)),
+                 static_cast<int>(std::lround(M::kHeightPx * scale)), QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    // 96 dpi, so text comes out as on the kept picture.
+    image.setDotsPerMeterX(3780);
+    image.setDotsPerMeterY(3780);
+    image.fill(toQColor(record.background()));
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    paintRecord(p, record, 1.0);
+    return image;
+}
+
+}  // namespace moyan

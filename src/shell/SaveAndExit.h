@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "document/CommandContext.h"
+
+namespace moyan {
+
+// Writes the picture to `path` exactly as given; returns why it could not, or nothing when the
+// file was written.
+using PictureWriter = std::function<std::optional<std::string>(const std::string& path)>;
+
+enum class SaveOutcome { Saved, Cancelled, Failed };
+
+// Asks for a file name with the save dialog and writes the picture there. A cancelled dialog
+// ends quietly; a failed write says why, after `failureText`. pictureSaved is the caller's.
+SaveOutcome savePicture(Dialogs& dialogs, const PictureWriter& write, const char* failureText);
+
+enum class ExitOutcome { EndProgram, StayOpen };
+
+// The exit question: an unsaved picture is offered for saving, otherwise the user is thanked.
+// `beforeSaveDialog` runs between the answer and the save dialog (the menu item moves the focus
+// there). The program stays open only when the user chose to save and the file could not be
+// written, so the picture is not lost.
+ExitOutcome exitProgram(CommandContext& ctx, const PictureWriter& write,
+                        const std::function<void()>& beforeSaveDialog = {});
+
+// The frame's close box: unlike the exit commands it can be taken back, since it is easily hit by
+// mistake. An unsaved picture is offered for saving with Save, Discard and Cancel; Cancel, a
+// cancelled save dialog and a failed write keep the program running. A saved picture closes at
+// once, without the farewell.
+ExitOutcome closeProgram(CommandContext& ctx, const PictureWriter& write);
+
+}  // namespace moyan

@@ -1,0 +1,282 @@
+#include "ui/mainwindow/Form1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+#include <QVector>
+
+#include "canvas/CanvasMapping.h"
+#include "model/ModelTexts.h"
+#include "ui/intro/Artwork.h"
+#include "ui/mainwindow/CanvasView.h"
+#include "ui/widgets/CaptionButton.h"
+#include "ui/mainwindow/Form1Layout.h"
+#include "ui/widgets/LateActivation.h"
+#include "ui/qtdialogs/QtDialogs.h"
+#include "ui/mainwindow/Commands.h"
+
+namespace moyan {
+
+namespace {
+
+// The client area: the background colour with the picture drawn from its top-left corner.
+class ClientArea : public QWidget {
+  public:
+    explicit ClientArea(QWidget* parent) : QWidget(parent), picture_(makeBackgroundPicture()) {
+        setObjectName("Form1Client");
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), QColor(255, 192, 255));
+        p.drawImage(0, 0, picture_);
+    }
+
+  private:
+    QImage picture_;
+};
+
+QRect pixelRect(const layout::Box& b, int originLeft, int originTop) {
+    return {layout::px(b.left - originLeft), layout::px(b.top - originTop), layout::px(b.width),
+            layout::px(b.height)};
+}
+
+void fillBackground(QWidget* w, const QColor& c) {
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, c);
+    pal.setColor(QPalette::Base, c);
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+}
+
+}  // namespace
+
+namespace {
+
+bool isHistoryKey(QKeyEvent* k) {
+    const QKeyCombination c = k->keyCombination();
+    return k->matches(QKeySequence::Undo) || k->matches(QKeySequence::Redo) ||
+           c == QKeyCombination(Qt::ControlModifier, Qt::Key_Y) ||
+           c == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z);
+}
+
+}  // namespace
+
+Form1::Form1(std::unique_ptr<Dialogs> dialogs, ProgramSettings* settings, QWidget* parent)
+    : QMainWindow(parent),
+      document_(std::make_unique<RasterCanvas>(), settings),
+      canvas_(static_cast<RasterCanvas&>(document_.canvas())),
+      dialogs_(std::move(dialogs)) {
+    setObjectName("Form1");
+    setWindowTitle(QString::fromUtf8(texts::kAppTitle));
+    setWindowIcon(makeAppIcon());
+    if (!dialogs_) {
+        auto real = std::make_unique<QtDialogs>(this);
+        real->setTextDialogHook([this] {
+            if (textDialogOpener_) textDialogOpener_();
+        });
+        dialogs_ = std::move(real);
+    }
+    // The window's own painting leaves the vector unit in the state that slows the command's
+    // floating-point work until it first draws.
+    document_.setBeforeCommand(cleanUpperVectorState);
+
+    auto* client = new ClientArea(this);
+    setCentralWidget(client);
+    buildControls(client);
+    buildMenus();
+    resize(layout::px(layout::kClientWidth),
+           layout::px(layout::kClientHeight) + menuBar()->sizeHint().height());
+
+    bindInputCommands(*this);
+    bindTransformCommands(*this);
+    bindCurveCommands(*this);
+    bindFillWindowCommands(*this);
+    bindSurveyCommands(*this);
+    bindShellCommands(*this);
+    bindRecordCommands(*this);
+    load();
+    updateHistoryActions();
+}
+
+Form1::~Form1() = default;
+
+void Form1::buildControls(QWidget* client) {
+    QHash<QString, QGroupBox*> panels;
+    for (const auto& b : layout::kPanels) {
+        auto* panel = new QGroupBox(QString::fromUtf8(b.caption), client);
+        panel->setObjectName(b.name);
+        panel->setGeometry(pixelRect(b, 0, 0));
+        fillBackground(panel, QColor(128, 255, 255));
+        panels.insert(b.name, panel);
+    }
+    auto placeOnPanel = [&](QWidget* w, const layout::Box& b) {
+        const layout::Box& panel =
+            *std::find_if(std::begin(layout::kPanels), std::end(layout::kPanels),
+                          [&](const layout::Box& p) { return qstrcmp(p.name, b.panel) == 0; });
+        w->setParent(panels.value(b.panel));
+        w->setObjectName(b.name);
+        w->setGeometry(pixelRect(b, panel.left, panel.top));
+    };
+
+    QVector<QWidget*> tabOrder;
+    for (const auto& b : layout::kTextBoxes) {
+        auto* box = new QLineEdit;
+        placeOnPanel(box, b);
+        // The boxes' own undo would swallow the picture's undo and redo keys.
+        box->installEventFilter(this);
+        fillBackground(box, QColor(192, 255, 192));
+        tabOrder.append(box);
+    }
+    for (const auto& b : layout::kButtons) {
+        auto* button = new CaptionButton(QString::fromUtf8(b.caption));
+        placeOnPanel(button, b);
+        button->setFocusPolicy(Qt::StrongFocus);
+        tabOrder.append(button);
+    }
+    // Text5 leads the tab order so the caret starts in it.
+    std::stable_partition(tabOrder.begin(), tabOrder.end(), [](QWidget* w) {
+        return w->objectName() == "Text5" || w->objectName() == "Text6";
+    });
+    for (int i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+    canvasView_ = new CanvasView(canvas_, client);
+    canvasView_->move(layout::px(layout::kCanvas.left), layout::px(layout::kCanvas.top));
+}
+
+void Form1::buildMenus() {
+    QVector<QMenu*> parents;  // parents[d] is the open menu at depth d
+    for (const auto& item : layout::kMenus) {
+        const QString caption = QString::fromUtf8(item.caption);
+        const bool hasChildren =
+            (&item + 1 != std::end(layout::kMenus)) && (&item + 1)->depth > item.depth;
+        parents.resize(item.depth);
+        if (hasChildren) {
+            QMenu* menu =
+                item.depth == 0 ? menuBar()->addMenu(caption) : parents.back()->addMenu(caption);
+            menu->setObjectName(item.name);
+            menu->menuAction()->setObjectName(item.name);
+            menu->setEnabled(item.enabled);
+            menu->menuAction()->setEnabled(item.enabled);
+            parents.append(menu);
+        } else {
+            QAction* action = parents.back()->addAction(caption);
+            action->setObjectName(item.name);
+            action->setEnabled(item.enabled);
+        }
+    }
+}
+
+void Form1::load() {
+    for (const char* name : {"Text1", "Text2", "Text5", "Text6"}) textBox(name).clear();
+    canvas_.setEnabled(false);
+    settings().lineWidth = 1;
+    canvas_.setDrawWidth(settings().lineWidth);
+    state().drawColor = kWhite;
+}
+
+QLineEdit& Form1::textBox(const char* name) { return *findChild<QLineEdit*>(name); }
+
+void Form1::bind(const char* objectName, std::function<void()> command) {
+    if (auto* button = findChild<QPushButton*>(objectName)) {
+        connect(button, &QPushButton::clicked, this, [this, command] { runCommand(command); });
+        return;
+    }
+    for (QAction* action : findChildren<QAction*>(objectName)) {
+        connect(action, &QAction::triggered, this, [this, command] { runCommand(command); });
+        return;
+    }
+    Q_ASSERT_X(false, "Form1::bind", objectName);
+}
+
+void Form1::runCommand(const std::function<void()>& command, StepEnd end) {
+    if (!document_.runCommand(command, end)) return;
+    updateHistoryActions();
+    emit commandRan();
+}
+
+void Form1::updateHistoryActions() {
+    if (auto* a = findChild<QAction*>("chexiao")) a->setEnabled(history().canUndo());
+    if (auto* a = findChild<QAction*>("chongzuo")) a->setEnabled(history().canRedo());
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::ShortcutOverride && isHistoryKey(static_cast<QKeyEvent*>(e))) {
+        e->ignore();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, e);
+}
+
+void Form1::setTextDialogOpener(std::function<void()> opener) {
+    textDialogOpener_ = std::move(opener);
+}
+
+void Form1::setCloseQuestion(std::function<bool()> question) {
+    closeQuestion_ = std::move(question);
+}
+
+void Form1::setProgramEnder(std::function<void()> ender) { programEnder_ = std::move(ender); }
+
+void Form1::endProgram() {
+    ending_ = true;
+    if (programEnder_) {
+        programEnder_();
+        return;
+    }
+    QApplication::closeAllWindows();
+    QApplication::quit();
+}
+
+void Form1::closeEvent(QCloseEvent* e) {
+    // Once the program is ending every window just closes; before that the close box asks
+    // whether to save, and the answer may keep the window open.
+    if (ending_ || !closeQuestion_ || closeQuestion_())
+        e->accept();
+    else
+        e->ignore();
+}
+
+void Form1::applyFocus(FocusRequest request) {
+    const char* name = nullptr;
+    switch (request) {
+        case FocusRequest::Unchanged:
+            return;
+        case FocusRequest::Text5:
+            name = "Text5";
+            break;
+        case FocusRequest::PointInput:
+            name = "pointinput";
+            break;
+        case FocusRequest::SaveButton:
+            name = "save";
+            break;
+    }
+    // A modeless dialog the command opened (the text dialog) may have become the active window.
+    activateWindow();
+    if (auto* w = findChild<QWidget*>(name)) {
+        w->setFocus(Qt::OtherFocusReason);
+        keepFocusPastLateActivations(*this, *w);
+    }
+}
+
+void Form1::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    if (centred_) return;
+    centred_ = true;
+    if (const QScreen* s = screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(s->availableGeometry().center());
+        move(frame.topLeft());
+    }
+    textBox("Text5").setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace moyan

@@ -1,0 +1,14 @@
+#include "survey/NodeElevation.h"
+#include "survey/PolygonFile.h"
+#include "ui/mainwindow/Form1.h"
+#include "ui/mainwindow/Commands.h"
+
+namespace moyan {
+
+void bindSurveyCommands(Form1& w) {
+    w.bindCommand({"polygon"}, loadPolygonFile);
+    // The menu item "曲面插值" (qmcz) stays disabled and runs nothing.
+    w.bindCommand({"hight", "jlcz"}, computeNodeElevations);
+}
+
+}  // namespace moyan

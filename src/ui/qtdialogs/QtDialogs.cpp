@@ -1,0 +1,181 @@
+#include "ui/qtdialogs/QtDialogs.h"
+
+#include <QAbstractButton>
+#include <QColorDialog>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <algorithm>
+#include <memory>
+
+#include "render/RasterCanvas.h"
+#include "model/ModelTexts.h"
+#include "ui/qtdialogs/QtDialogTexts.h"
+#include "ui/widgets/QtText.h"
+#include "shell/ShellTexts.h"
+
+namespace moyan {
+
+namespace {
+
+// "(*.txt)|*.txt": what is shown, then the pattern; Qt reads the pattern from the parentheses.
+QString qtFilter(std::string_view filter) {
+    const QString f = toQString(filter);
+    const auto bar = f.indexOf('|');
+    if (bar < 0) return f;
+    const QString shown = f.left(bar);
+    const QString pattern = f.mid(bar + 1);
+    // "(*.txt)" already names its pattern the way Qt reads it.
+    if (shown.endsWith("(" + pattern + ")")) return shown;
+    return shown + " (" + pattern + ")";
+}
+
+std::optional<std::string> runFileDialog(QWidget* parent, std::string_view name,
+                                         std::string_view filter, QFileDialog::AcceptMode mode) {
+    QFileDialog dialog(parent);
+    dialog.setObjectName(toQString(name));
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                       : QFileDialog::AnyFile);
+    dialog.setNameFilter(qtFilter(filter));
+    // An existing file is replaced without a question, as the program always did.
+    if (mode == QFileDialog::AcceptSave) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    // The chosen path is used exactly as typed: no extension is added.
+    dialog.setDefaultSuffix(QString());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().first().toStdString();
+}
+
+// Work is timed from its start. After a first look it is judged by its pace: once it has taken,
+// or is clearly going to take, half a second, the progress dialog opens. From then on the
+// window is repainted and the cancel button answered every few hundredths of a second.
+class QtProgress : public Progress {
+  public:
+    static constexpr qint64 kFirstLookMs = 50;
+    static constexpr qint64 kShowFromMs = 500;
+    static constexpr qint64 kRefreshEveryMs = 30;
+
+    QtProgress(QWidget* parent, std::string_view label, int total)
+        : parent_(parent), label_(toQString(label)), total_(std::max(total, 1)) {
+        clock_.start();
+    }
+
+    bool step(int done) override {
+        const qint64 elapsed = clock_.elapsed();
+        if (!dialog_) {
+            if (elapsed < kFirstLookMs) return true;
+            const double expected = done > 0 ? static_cast<double>(elapsed) * total_ / done
+                                             : static_cast<double>(kShowFromMs);
+            if (elapsed < kShowFromMs && expected < kShowFromMs) return true;
+            open();
+        } else if (elapsed - refreshedAt_ < kRefreshEveryMs) {
+            return !dialog_->wasCanceled();
+        }
+        refreshedAt_ = elapsed;
+        dialog_->setValue(std::clamp(done, 0, total_));
+        QCoreApplication::processEvents();
+        return !dialog_->wasCanceled();
+    }
+
+  private:
+    void open() {
+        dialog_ = std::make_unique<QProgressDialog>(parent_);
+        dialog_->setWindowTitle(QString::fromUtf8(texts::kAppTitle));
+        dialog_->setLabelText(label_);
+        dialog_->setCancelButtonText(QString::fromUtf8(texts::kCancelLongCommand));
+        dialog_->setRange(0, total_);
+        // Modal for the whole program: while events are processed for repainting and the
+        // cancel button, no other command may start.
+        dialog_->setWindowModality(Qt::ApplicationModal);
+        dialog_->setMinimumDuration(0);
+        dialog_->setAutoClose(false);
+        dialog_->setAutoReset(false);
+        dialog_->show();
+    }
+
+    QWidget* parent_;
+    QString label_;
+    int total_;
+    QElapsedTimer clock_;
+    qint64 refreshedAt_ = 0;
+    std::unique_ptr<QProgressDialog> dialog_;
+};
+
+}  // namespace
+
+std::unique_ptr<Progress> QtDialogs::startProgress(std::string_view label, int total) {
+    return std::make_unique<QtProgress>(parent_, label, total);
+}
+
+MessageAnswer QtDialogs::messageBox(std::string_view text, MessageButtons buttons,
+                                    std::string_view title) {
+    QMessageBox box(parent_);
+    box.setWindowTitle(title.empty() ? QString::fromUtf8(texts::kAppTitle) : toQString(title));
+    box.setText(fromWindowsLines(text));
+    switch (buttons) {
+        case MessageButtons::Ok:
+            box.setStandardButtons(QMessageBox::Ok);
+            break;
+        case MessageButtons::OkCancel:
+            box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+            box.setEscapeButton(QMessageBox::Cancel);
+            break;
+        case MessageButtons::YesNo:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            box.setEscapeButton(QMessageBox::No);
+            break;
+        case MessageButtons::SaveDiscardCancel:
+            box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+            box.setEscapeButton(QMessageBox::Cancel);
+            // Qt's Chinese translation calls Discard "丢弃" (or "关闭且不保存" under GNOME);
+            // beside 保存 the answer reads 不保存.
+            box.button(QMessageBox::Discard)->setText(QString::fromUtf8(texts::kDiscardButton));
+            break;
+    }
+    switch (box.exec()) {
+        case QMessageBox::Ok:
+            return MessageAnswer::Ok;
+        case QMessageBox::Yes:
+            return MessageAnswer::Yes;
+        case QMessageBox::No:
+            return MessageAnswer::No;
+        case QMessageBox::Save:
+            return MessageAnswer::Save;
+        case QMessageBox::Discard:
+            return MessageAnswer::Discard;
+        default:
+            return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Cancel;
+    }
+}
+
+std::optional<std::string> QtDialogs::inputBox(std::string_view prompt) {
+    QInputDialog dialog(parent_);
+    dialog.setWindowTitle(QString::fromUtf8(texts::kAppTitle));
+    dialog.setLabelText(fromWindowsLines(prompt));
+    dialog.setInputMode(QInputDialog::TextInput);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.textValue().toStdString();
+}
+
+std::optional<std::string> QtDialogs::openFileName(std::string_view dialogName,
+                                                   std::string_view filter) {
+    return runFileDialog(parent_, dialogName, filter, QFileDialog::AcceptOpen);
+}
+
+std::optional<std::string> QtDialogs::saveFileName(std::string_view dialogName,
+                                                   std::string_view filter) {
+    return runFileDialog(parent_, dialogName, filter, QFileDialog::AcceptSave);
+}
+
+std::optional<Color> QtDialogs::chooseColor(Color initial) {
+    QColorDialog dialog(toQColor(initial), parent_);
+    dialog.setObjectName("CommonDialog4");
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QColor c = dialog.selectedColor();
+    return rgb(c.red(), c.green(), c.blue());
+}
+
+}  // namespace moyan

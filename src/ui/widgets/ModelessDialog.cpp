@@ -1,0 +1,23 @@
+#include "ui/widgets/ModelessDialog.h"
+
+namespace moyan {
+
+ModelessDialog::ModelessDialog(const char* objectName, const char* caption, QWidget* mainWindow)
+    : QDialog(mainWindow) {
+    setObjectName(objectName);
+    setWindowTitle(QString::fromUtf8(caption));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(false);
+}
+
+void ModelessDialog::finish() {
+    QWidget* main = parentWidget();
+    close();
+    if (main) {
+        main->show();
+        main->raise();
+        main->activateWindow();
+    }
+}
+
+}  // namespace moyan
