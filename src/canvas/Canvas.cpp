@@ -78,4 +78,9 @@ void Canvas::restore(const CanvasSnapshot& s) {
     lastSurfaceVersion_ = version_;
 }
 
+bool Canvas::showsSnapshot(const CanvasSnapshot& s) const {
+    return lastSurfaceVersion_ == version_ && lastSurface_.lock() == s.surface &&
+           record_.extends(s.record) && s.record.extends(record_);
+}
+
 }  // namespace moyan

@@ -96,6 +96,9 @@ class Canvas {
     // Repeated snapshots of an unchanged picture share one kept copy of it.
     CanvasSnapshot snapshot() const;
     void restore(const CanvasSnapshot& s);
+    // True when the picture and the record are exactly those of `s`, as after restoring it with
+    // nothing drawn since: a command put back in full changed nothing.
+    bool showsSnapshot(const CanvasSnapshot& s) const;
 
     // What was drawn since the last clear.
     const PictureRecord& record() const { return record_; }

@@ -19,7 +19,8 @@ void applyMoment(const DrawingMoment& m, DrawingState& state, ProgramSettings& s
 
 bool momentChanged(const DrawingMoment& before, const DrawingState& state,
                    const ProgramSettings& settings, const Canvas& canvas) {
-    if (canvas.pictureVersion() != before.pictureVersion) return true;
+    if (canvas.pictureVersion() != before.pictureVersion && !canvas.showsSnapshot(before.canvas))
+        return true;
     if (!(settings == before.settings) || !(canvas.properties() == before.canvas.properties))
         return true;
     if (state.pictureSaved == before.state.pictureSaved) return !(state == before.state);

@@ -56,10 +56,11 @@ bool scaleArray(CommandContext& ctx) {
     if (!k) return false;
     const auto count = askInt16(ctx.dialogs, texts::kScaleArrayCountPrompt);
     if (!count) return false;
-    runFigureSteps(ctx, *count, OldOutline::Keep, scalingsStayInRange(ctx.state, *k, *k, *count),
-                   texts::kScaleArrayProgress,
-                   [k = *k](DrawingState& s) { return scaleFigure(s, k, k); });
-    return true;
+    return runFigureSteps(ctx, *count, OldOutline::Keep,
+                          scalingsStayInRange(ctx.state, *k, *k, *count),
+                          texts::kScaleArrayProgress,
+                          [k = *k](DrawingState& s) { return scaleFigure(s, k, k); }) !=
+           StepsOutcome::Cancelled;
 }
 
 }  // namespace moyan

@@ -12,9 +12,8 @@ void circularArray(CommandContext& ctx);
 
 // 比例阵列: asks for a factor and a count, then scales the figure about its vertex mean that many
 // times, drawing each copy. True once every box is answered (also with a count of zero or less,
-// or copies refused because they would overflow, or the progress dialog cancelled, which puts
-// everything back as it was), false when a box was cancelled; the button 比例阵列 then disables
-// the canvas.
+// or copies refused because they would overflow), false when a box or the progress dialog was
+// cancelled, which leaves everything as it was; on true the button 比例阵列 disables the canvas.
 bool scaleArray(CommandContext& ctx);
 
 }  // namespace moyan

@@ -10,6 +10,7 @@
 namespace moyan {
 
 enum class OldOutline { Erase, Keep };
+enum class StepsOutcome { Done, Refused, Cancelled };
 
 // Runs `step` (a scaling or rotation of the figure list, false when it would overflow) `count`
 // times, drawing the outline in drawColor after each run; with OldOutline::Erase the outline is
@@ -18,9 +19,8 @@ enum class OldOutline { Erase, Keep };
 // dialog, the figure list and the canvas are put back as they were. Unless `staysInRange`
 // (a bound that proves no run can overflow), all runs are first tried on a copy of the figure,
 // so a refusal comes before any drawing. `label` names the work in the progress dialog.
-// False when refused or cancelled.
 template <class Step>
-bool runFigureSteps(CommandContext& ctx, int count, OldOutline old, bool staysInRange,
+StepsOutcome runFigureSteps(CommandContext& ctx, int count, OldOutline old, bool staysInRange,
                     std::string_view label, Step step) {
     DrawingState& s = ctx.state;
     const int runs = count > 0 ? count : 0;
@@ -34,9 +34,9 @@ bool runFigureSteps(CommandContext& ctx, int count, OldOutline old, bool staysIn
         for (int c = 1; c <= runs; ++c) {
             if (!step(trial)) {
                 ctx.dialogs.messageBox(texts::kFigureOutOfRange);
-                return false;
+                return StepsOutcome::Refused;
             }
-            if (!progress->step(++done)) return false;
+            if (!progress->step(++done)) return StepsOutcome::Cancelled;
         }
     }
 
@@ -57,15 +57,15 @@ bool runFigureSteps(CommandContext& ctx, int count, OldOutline old, bool staysIn
         if (!step(s)) {
             putBack();
             ctx.dialogs.messageBox(texts::kFigureOutOfRange);
-            return false;
+            return StepsOutcome::Refused;
         }
         drawFigureOutline(ctx, s.drawColor);
         if (!progress->step(++done)) {
             putBack();
-            return false;
+            return StepsOutcome::Cancelled;
         }
     }
-    return true;
+    return StepsOutcome::Done;
 }
 
 }  // namespace moyan

@@ -83,6 +83,7 @@ TEST_F(LongCommandCancelTest, CancelledArraysLeaveTheFigureAndThePictureAsTheyWe
         form->canvas().setEnabled(true);
         const DrawingState before = form->state();
         const QImage picture = form->canvas().image().copy();
+        const std::size_t steps = form->history().stepCount();
         dialogs->inputs.assign(c.inputs.begin(), c.inputs.end());
         dialogs->messageAnswers.assign(c.answers.begin(), c.answers.end());
 
@@ -98,6 +99,8 @@ TEST_F(LongCommandCancelTest, CancelledArraysLeaveTheFigureAndThePictureAsTheyWe
             ASSERT_EQ(after.figureY[i], before.figureY[i]) << i;
         }
         EXPECT_TRUE(form->canvas().image() == picture);
+        // Nothing changed, so there is nothing to undo.
+        EXPECT_EQ(form->history().stepCount(), steps);
         dialogs->shown.clear();
     }
 }

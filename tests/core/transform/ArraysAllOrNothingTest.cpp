@@ -272,7 +272,7 @@ TEST_F(ArrayCancelTest, ScaleArrayCancelledInTheTrialOrWhileDrawingPutsEverythin
         state.figureCount = far.figureCount;
         dialogs.inputs = {"1", "20"};
         dialogs.cancelAtStep = cancelAt;
-        EXPECT_TRUE(scaleArray(ctx));  // every box was answered
+        EXPECT_FALSE(scaleArray(ctx));  // cancelled: as if it had never run
         EXPECT_EQ(dialogs.progressTotal, 40);
         EXPECT_EQ(dialogs.progressSteps.back(), cancelAt);
         EXPECT_EQ(state.figureX[1], 3e37f);
