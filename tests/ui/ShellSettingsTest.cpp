@@ -161,6 +161,29 @@ TEST(ShellRealColourDialog, CancellingTheBackgroundAfterAForegroundChoiceUsesTha
     EXPECT_EQ(form.canvas().image().pixel(5, 5), qRgb(0, 128, 255));
 }
 
+// What the dialog remembers is undone with the choice: a later cancel does not bring it back.
+TEST(ShellRealColourDialog, AnUndoneChoiceDoesNotComeBackThroughACancel) {
+    Form1 form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    auto* fore = form.findChild<QPushButton*>("plc");
+    answerModal<QColorDialog>([&] { QTest::mouseClick(fore, Qt::LeftButton); },
+                              [](QColorDialog& d) {
+                                  d.setCurrentColor(QColor(255, 0, 0));
+                                  d.accept();
+                              });
+    ASSERT_EQ(form.state().drawColor, rgb(255, 0, 0));
+    form.findChild<QAction*>("chexiao")->trigger();
+    ASSERT_EQ(form.state().drawColor, kWhite);
+    answerModal<QColorDialog>([&] { QTest::mouseClick(fore, Qt::LeftButton); },
+                              [](QColorDialog& d) {
+                                  EXPECT_EQ(d.currentColor(), QColor(Qt::white));
+                                  d.reject();
+                              });
+    EXPECT_EQ(form.state().drawColor, kWhite);
+    EXPECT_EQ(form.canvas().foreColor(), kWhite);
+}
+
 // --- The modeless dialogs ----------------------------------------------------------------------
 
 TEST_F(ShellSettingsTest, EachDialogIsOneModelessWindowAndOkHandsBackToTheMainWindow) {
