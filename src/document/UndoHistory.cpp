@@ -30,6 +30,7 @@ bool momentChanged(const DrawingMoment& before, const DrawingState& state,
 }
 
 void UndoHistory::push(DrawingMoment before, DrawingMoment after) {
+    ++pushes_;
     steps_.resize(cursor_);
     steps_.push_back({std::move(before), std::move(after)});
     while (steps_.size() > 1 && (steps_.size() > kMaxSteps || bytes() > budget_))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 
 #include "canvas/Canvas.h"
@@ -47,6 +48,8 @@ class UndoHistory {
     const DrawingMoment* redo();
 
     std::size_t stepCount() const { return steps_.size(); }
+    // How many steps were ever taken: it grows with each push, even once old steps are dropped.
+    std::uint64_t pushCount() const { return pushes_; }
     std::size_t undoableCount() const { return cursor_; }
     // What the kept steps take, as counted for the budget.
     std::size_t bytes() const;
@@ -57,6 +60,7 @@ class UndoHistory {
     };
     std::deque<Step> steps_;
     std::size_t cursor_ = 0;  // steps_[cursor_ - 1] is the one undo takes back
+    std::uint64_t pushes_ = 0;
     std::size_t pictureBytes_;
     std::size_t budget_;
 };

@@ -1,7 +1,9 @@
-// Sequences of user commands through the core, as the window would run them, with the answers of
-// every box taken from the input. After each command: no NaN or infinity on the canvas or in the
-// lists, neither list beyond 10000 entries, and a command whose input box was cancelled has
-// changed and drawn nothing.
+// Sequences of user commands, undos and redos through the document, as the window would run them,
+// with the answers of every box taken from the input. After each command: no NaN or infinity on
+// the canvas or in the lists, neither list beyond 10000 entries, a command whose input box was
+// cancelled has changed and drawn nothing, a command is a step exactly when it changed something,
+// undo right after a step gives back the moment before it exactly (state, settings, canvas,
+// picture and record) and redo the moment after, and the history keeps within its caps.
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -18,8 +20,9 @@
 #include "input/MouseInput.h"
 #include "input/Tools.h"
 #include "input/TypedInput.h"
-#include "document/CommandContext.h"
+#include "document/Document.h"
 #include "model/Numbers.h"
+#include "shell/SettingsCommands.h"
 #include "support/ScriptedDialogs.h"
 #include "survey/PolygonFile.h"
 #include "transform/Arrays.h"
@@ -173,8 +176,11 @@ constexpr ToolMode kTools[] = {ToolMode::None,          ToolMode::Line,     Tool
 
 // Runs one command chosen by the input. True for the commands that ask in input boxes and
 // promise to change nothing when one of them is cancelled.
-bool runCommand(Bytes& in, CommandContext& ctx, int& memoryFile) {
-    switch (in.byte() % 22) {
+constexpr int kCommands = 24;
+constexpr bool isCanvasPress(int command) { return command >= 3 && command <= 5; }
+
+bool runCommand(int command, Bytes& in, CommandContext& ctx, int& memoryFile) {
+    switch (command) {
         case 0:
         case 1:
         case 2:
@@ -257,34 +263,131 @@ bool runCommand(Bytes& in, CommandContext& ctx, int& memoryFile) {
             loadPolygonFile(ctx);
             return false;
         }
+        case 22: {
+            // A colour from the input, or a cancelled dialog.
+            auto& dialogs = static_cast<FuzzDialogs&>(ctx.dialogs);
+            const std::uint8_t b = in.byte();
+            dialogs.colors = {b % 4 == 0 ? std::nullopt
+                                         : std::optional<Color>(rgb(b, in.byte(), in.byte()))};
+            if (in.byte() % 2)
+                chooseForeColor(ctx);
+            else
+                chooseBackgroundColor(ctx);
+            return false;
+        }
+        case 23:
+            setLineWidth(ctx.settings, ctx.canvas, static_cast<std::int16_t>(in.byte() % 12));
+            return false;
     }
     return false;
+}
+
+// Everything a step may change, with the picture as the canvas's digest of it.
+struct Moment {
+    DrawingState state;
+    ProgramSettings settings;
+    CanvasProperties canvas;
+    std::uint64_t picture;
+    PictureRecord record;
+};
+
+Moment momentOf(Document& doc) {
+    const auto& canvas = static_cast<const fuzz::CheckingCanvas&>(doc.canvas());
+    return {doc.state(), doc.settings(), canvas.properties(), canvas.picture(), canvas.record()};
+}
+
+bool sameMoment(const Moment& a, const Moment& b) {
+    return a.state == b.state && a.settings == b.settings && a.canvas == b.canvas &&
+           a.picture == b.picture && a.record.extends(b.record) && b.record.extends(a.record);
+}
+
+// Alike in all but the saved mark, which is no step.
+bool sameButSaved(Moment a, const Moment& b) {
+    a.state.pictureSaved = b.state.pictureSaved;
+    return sameMoment(a, b);
+}
+
+void checkHistory(const UndoHistory& h) {
+    check(h.stepCount() <= UndoHistory::kMaxSteps, "at most the step cap");
+    check(h.stepCount() <= 1 || h.bytes() <= UndoHistory::kDefaultBudget,
+          "within the byte budget");
+    check(h.undoableCount() <= h.stepCount(), "the cursor within the steps");
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Bytes in(data, size);
-    DrawingState state;
-    fuzz::CheckingCanvas canvas;
+    Document doc(std::make_unique<fuzz::CheckingCanvas>());
+    auto& canvas = static_cast<fuzz::CheckingCanvas&>(doc.canvas());
     FuzzDialogs dialogs;
-    ProgramSettings settings;
-    CommandContext ctx{state, canvas, dialogs, settings};
     int memoryFile = -1;
+    bool stepOpen = false;  // a canvas press left its step open
     for (int step = 0; step < 64 && !in.empty(); ++step) {
+        const std::uint8_t choice = in.byte();
+        // Now and then the user takes steps back or forward, as the menu items do.
+        if (choice >= 240) {
+            const Moment before = momentOf(doc);
+            const std::size_t undoable = doc.history().undoableCount();
+            const bool couldRedo = doc.history().canRedo();
+            if (choice % 2)
+                doc.runCommand([&] { doc.undo(); });
+            else
+                doc.runCommand([&] { doc.redo(); });
+            if (!stepOpen && choice % 2 == 0 && !couldRedo)
+                check(sameMoment(momentOf(doc), before), "a redo with nothing to redo changes nothing");
+            if (!stepOpen && choice % 2 == 1 && undoable == 0)
+                check(sameMoment(momentOf(doc), before), "an undo with nothing to undo changes nothing");
+            stepOpen = false;
+            checkHistory(doc.history());
+            continue;
+        }
+        const int command = choice % kCommands;
         scriptAnswers(in, dialogs);
-        const DrawingState before = state;
-        const CanvasProperties canvasBefore = canvas.properties();
+        const Moment before = momentOf(doc);
+        const std::uint64_t pushes = doc.history().pushCount();
         canvas.restart();
         dialogs.cancelledBoxes = 0;
-        const bool keepsOnCancel = runCommand(in, ctx, memoryFile);
-        fuzz::checkState(state);
+        bool keepsOnCancel = false;
+        const auto end =
+            isCanvasPress(command) ? Document::StepEnd::KeepOpen : Document::StepEnd::Close;
+        doc.runCommand(
+            [&] {
+                auto ctx = doc.context(dialogs);
+                keepsOnCancel = runCommand(command, in, ctx, memoryFile);
+            },
+            end);
+        const Moment after = momentOf(doc);
+        fuzz::checkState(after.state);
         check(std::isfinite(canvas.currentX()) && std::isfinite(canvas.currentY()),
               "finite current position");
         if (keepsOnCancel && dialogs.cancelledBoxes > 0) {
-            check(fuzz::sameState(state, before), "a cancelled box changes nothing");
+            check(fuzz::sameState(after.state, before.state), "a cancelled box changes nothing");
             check(canvas.drawn == 0, "a cancelled box draws nothing");
-            check(canvas.properties() == canvasBefore, "a cancelled box leaves the canvas alone");
+            check(after.canvas == before.canvas, "a cancelled box leaves the canvas alone");
+        }
+        checkHistory(doc.history());
+        if (end == Document::StepEnd::KeepOpen) {
+            stepOpen = true;
+            continue;
+        }
+        const bool tookStep = doc.history().pushCount() != pushes;
+        if (stepOpen) {
+            // The step began at an earlier press; its moment before is not this one.
+            stepOpen = false;
+            continue;
+        }
+        if (!tookStep) {
+            check(sameButSaved(after, before), "a command that changes something is a step");
+            continue;
+        }
+        check(!sameButSaved(after, before), "a command that changes nothing is no step");
+        // Undo right after the step gives back the moment before it, redo the moment after.
+        if (in.byte() % 2) {
+            doc.runCommand([&] { doc.undo(); });
+            check(sameMoment(momentOf(doc), before), "undo gives back the moment before the step");
+            doc.runCommand([&] { doc.redo(); });
+            check(sameMoment(momentOf(doc), after), "redo gives back the moment after the step");
         }
     }
     if (memoryFile >= 0) ::close(memoryFile);

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -101,28 +103,59 @@ class CheckingCanvas : public testing::RecordingCanvas {
         reset();
         drawn = 0;
     }
+    // A digest of everything drawn since the last clear: the picture, as far as this canvas
+    // keeps one. Snapshots keep it, so undo must bring it back exactly.
+    std::uint64_t picture() const { return picture_; }
 
   protected:
     static constexpr std::size_t kKept = 100000;
     void doPlotPoint(float x, float y, Color c) override {
         check(finite(x) && finite(y), "finite point on the canvas");
+        mix({1, x, y, float(c)});
         if (++drawn <= kKept) RecordingCanvas::doPlotPoint(x, y, c);
     }
     void doDrawLine(float x1, float y1, float x2, float y2, Color c) override {
         check(finite(x1) && finite(y1) && finite(x2) && finite(y2), "finite line on the canvas");
+        mix({2, x1, y1, x2, y2, float(c), float(drawWidth()), float(drawStyle())});
         if (++drawn <= kKept) RecordingCanvas::doDrawLine(x1, y1, x2, y2, c);
     }
     void doDrawCircle(float x, float y, float r, Color c) override {
         check(finite(x) && finite(y) && finite(r) && r >= 0, "finite circle on the canvas");
+        mix({3, x, y, r, float(c), float(drawWidth()), float(drawStyle())});
         if (++drawn <= kKept) RecordingCanvas::doDrawCircle(x, y, r, c);
     }
     void doPrintText(float x, float y, std::string_view text) override {
         check(finite(x) && finite(y), "finite text position");
+        mix({4, x, y, float(foreColor()), float(text.size())});
         if (++drawn <= kKept) RecordingCanvas::doPrintText(x, y, text);
     }
     void doClear(Color background) override {
+        picture_ = background;
         if (++drawn <= kKept) RecordingCanvas::doClear(background);
     }
+
+    struct DigestSnapshot : SurfaceSnapshot {
+        std::uint64_t picture;
+    };
+    std::shared_ptr<const SurfaceSnapshot> doSnapshot() const override {
+        auto s = std::make_shared<DigestSnapshot>();
+        s->picture = picture_;
+        return s;
+    }
+    void doRestore(const SurfaceSnapshot& s) override {
+        picture_ = static_cast<const DigestSnapshot&>(s).picture;
+    }
+
+  private:
+    // FNV-1a over the floats' bits.
+    void mix(std::initializer_list<float> values) {
+        for (float v : values) {
+            std::uint32_t bits;
+            std::memcpy(&bits, &v, sizeof bits);
+            for (int i = 0; i < 4; ++i) picture_ = (picture_ ^ ((bits >> (8 * i)) & 0xFF)) * 0x100000001B3ull;
+        }
+    }
+    std::uint64_t picture_ = 0;
 };
 
 }  // namespace moyan::fuzz
