@@ -28,8 +28,8 @@
 
 #include "canvas/Canvas.h"
 #include "canvas/CanvasMapping.h"
-#include "render/RasterCanvas.h"
 #include "dialogs/Dialogs.h"
+#include "render/RasterCanvas.h"
 #include "survey/Interpolation.h"
 
 namespace moyan::bench {

@@ -12,14 +12,15 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "BenchSupport.h"
+#include "document/Document.h"
 #include "render/RasterCanvas.h"
-#include "document/UndoHistory.h"
-#include "transform/Arrays.h"
 #include "render/RecordPainter.h"
+#include "transform/Arrays.h"
 
 namespace {
 
@@ -57,28 +58,27 @@ BENCHMARK(BM_DrawPolyline196k)
     ->Unit(benchmark::kMillisecond)
     ->ComputeStatistics("min", bench::fastestOf);
 
-// The array's answers: one degree a step, about the origin, the full circle.
+// The array's answers: one degree a step, about the origin, the full circle; run as the
+// document's step, as the window runs it.
 struct ArrayStep {
-    RasterCanvas canvas;
-    DrawingState state;
-    ProgramSettings settings;
-    UndoHistory history{973 * 629 * 4};
+    Document doc{std::make_unique<RasterCanvas>()};
+    RasterCanvas& canvas = static_cast<RasterCanvas&>(doc.canvas());
 
     ArrayStep() {
         for (int i = 0; i < kListCapacity; ++i) {
             const double a = 2 * M_PI * i / kListCapacity;
             const float r = 20.0f + 5.0f * static_cast<float>(std::sin(a * 7));
-            if (!state.addFigureVertex(30.0f + r * static_cast<float>(std::cos(a)),
-                                       r * static_cast<float>(std::sin(a))))
+            if (!doc.state().addFigureVertex(30.0f + r * static_cast<float>(std::cos(a)),
+                                             r * static_cast<float>(std::sin(a))))
                 std::abort();
         }
-        DrawingMoment before = captureMoment(state, settings, canvas);
         // A 1-degree step about the origin, all the way round.
         bench::ScriptedDialogs answers({"1", "0", "0"}, {MessageAnswer::Yes});
-        CommandContext ctx{state, canvas, answers, settings};
-        circularArray(ctx);
+        doc.runCommand([&] {
+            auto ctx = doc.context(answers);
+            circularArray(ctx);
+        });
         canvas.image();
-        history.push(std::move(before), captureMoment(state, settings, canvas));
     }
 };
 
@@ -90,10 +90,10 @@ ArrayStep& arrayStep() {
 void BM_UndoArray360x10000(benchmark::State& st) {
     ArrayStep& a = arrayStep();
     for (auto _ : st) {
-        applyMoment(*a.history.undo(), a.state, a.settings, a.canvas);
+        a.doc.undo();
         benchmark::DoNotOptimize(a.canvas.image().constBits());
         st.PauseTiming();
-        applyMoment(*a.history.redo(), a.state, a.settings, a.canvas);
+        a.doc.redo();
         a.canvas.image();
         st.ResumeTiming();
     }

@@ -2,9 +2,9 @@
 #include <cstdio>
 #include <memory>
 
+#include "ui/mainwindow/Form1.h"
 #include "ui/startup/AppSetup.h"
 #include "ui/startup/CommandLine.h"
-#include "ui/mainwindow/Form1.h"
 #include "ui/startup/StartUp.h"
 
 int main(int argc, char* argv[]) {

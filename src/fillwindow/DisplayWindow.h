@@ -1,7 +1,7 @@
 #pragma once
 
-#include "fillwindow/WindowBounds.h"
 #include "document/CommandContext.h"
+#include "fillwindow/WindowBounds.h"
 
 namespace moyan {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "fillwindow/WindowBounds.h"
 #include "document/CommandContext.h"
+#include "fillwindow/WindowBounds.h"
 
 namespace moyan {
 

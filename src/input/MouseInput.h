@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "input/MoveFigure.h"
 #include "document/CommandContext.h"
+#include "input/MoveFigure.h"
 
 namespace moyan {
 

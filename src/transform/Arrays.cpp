@@ -58,9 +58,9 @@ bool scaleArray(CommandContext& ctx) {
     if (!count) return false;
     return runFigureSteps(ctx, *count, OldOutline::Keep,
                           scalingsStayInRange(ctx.state, *k, *k, *count),
-                          texts::kScaleArrayProgress,
-                          [k = *k](DrawingState& s) { return scaleFigure(s, k, k); }) !=
-           StepsOutcome::Cancelled;
+                          texts::kScaleArrayProgress, [k = *k](DrawingState& s) {
+                              return scaleFigure(s, k, k);
+                          }) != StepsOutcome::Cancelled;
 }
 
 }  // namespace moyan

@@ -21,7 +21,7 @@ enum class StepsOutcome { Done, Refused, Cancelled };
 // so a refusal comes before any drawing. `label` names the work in the progress dialog.
 template <class Step>
 StepsOutcome runFigureSteps(CommandContext& ctx, int count, OldOutline old, bool staysInRange,
-                    std::string_view label, Step step) {
+                            std::string_view label, Step step) {
     DrawingState& s = ctx.state;
     const int runs = count > 0 ? count : 0;
     const auto progress = ctx.dialogs.startProgress(label, staysInRange ? runs : 2 * runs);

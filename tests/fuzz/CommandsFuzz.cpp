@@ -14,13 +14,13 @@
 #include "FuzzChecks.h"
 #include "curves/BezierCurve.h"
 #include "curves/FivePointCurve.h"
+#include "document/Document.h"
 #include "fillwindow/DisplayWindow.h"
 #include "fillwindow/HatchFill.h"
 #include "fillwindow/WindowClip.h"
 #include "input/MouseInput.h"
 #include "input/Tools.h"
 #include "input/TypedInput.h"
-#include "document/Document.h"
 #include "model/Numbers.h"
 #include "shell/SettingsCommands.h"
 #include "support/ScriptedDialogs.h"
@@ -309,8 +309,7 @@ bool sameButSaved(Moment a, const Moment& b) {
 
 void checkHistory(const UndoHistory& h) {
     check(h.stepCount() <= UndoHistory::kMaxSteps, "at most the step cap");
-    check(h.stepCount() <= 1 || h.bytes() <= UndoHistory::kDefaultBudget,
-          "within the byte budget");
+    check(h.stepCount() <= 1 || h.bytes() <= UndoHistory::kDefaultBudget, "within the byte budget");
     check(h.undoableCount() <= h.stepCount(), "the cursor within the steps");
 }
 
@@ -335,9 +334,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             else
                 doc.runCommand([&] { doc.redo(); });
             if (!stepOpen && choice % 2 == 0 && !couldRedo)
-                check(sameMoment(momentOf(doc), before), "a redo with nothing to redo changes nothing");
+                check(sameMoment(momentOf(doc), before),
+                      "a redo with nothing to redo changes nothing");
             if (!stepOpen && choice % 2 == 1 && undoable == 0)
-                check(sameMoment(momentOf(doc), before), "an undo with nothing to undo changes nothing");
+                check(sameMoment(momentOf(doc), before),
+                      "an undo with nothing to undo changes nothing");
             stepOpen = false;
             checkHistory(doc.history());
             continue;

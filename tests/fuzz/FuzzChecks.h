@@ -152,7 +152,8 @@ class CheckingCanvas : public testing::RecordingCanvas {
         for (float v : values) {
             std::uint32_t bits;
             std::memcpy(&bits, &v, sizeof bits);
-            for (int i = 0; i < 4; ++i) picture_ = (picture_ ^ ((bits >> (8 * i)) & 0xFF)) * 0x100000001B3ull;
+            for (int i = 0; i < 4; ++i)
+                picture_ = (picture_ ^ ((bits >> (8 * i)) & 0xFF)) * 0x100000001B3ull;
         }
     }
     std::uint64_t picture_ = 0;

@@ -25,8 +25,8 @@ class ScriptedDialogs : public Dialogs {
     std::deque<MessageAnswer> messageAnswers;       // used for OK/Cancel and Yes/No boxes
     std::deque<std::optional<std::string>> inputs;  // nullopt = cancelled
     std::deque<std::optional<std::string>> files;   // open and save dialogs, in order
-    std::deque<std::optional<Color>> colors;  // nullopt = cancelled
-    std::vector<Color> colorStarts;           // the colour each colour dialog opened at
+    std::deque<std::optional<Color>> colors;        // nullopt = cancelled
+    std::vector<Color> colorStarts;                 // the colour each colour dialog opened at
     std::vector<Shown> shown;
 
     // Progress is announced for work that may take long, but the real dialog shows only once

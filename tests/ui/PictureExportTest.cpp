@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "canvas/CanvasMapping.h"
-#include "render/RasterCanvas.h"
-#include "support/FormFixture.h"
 #include "render/PictureExport.h"
+#include "render/RasterCanvas.h"
 #include "render/RecordTexts.h"
 #include "shell/ShellTexts.h"
+#include "support/FormFixture.h"
 
 namespace moyan {
 namespace {

@@ -16,14 +16,14 @@
 #include <string>
 
 #include "canvas/CanvasMapping.h"
-#include "render/HairlineStamps.h"
-#include "render/RasterCanvas.h"
 #include "curves/BezierCurve.h"
 #include "curves/FivePointCurve.h"
-#include "fillwindow/HatchFill.h"
 #include "document/CommandContext.h"
+#include "fillwindow/HatchFill.h"
 #include "model/DrawingState.h"
 #include "model/Settings.h"
+#include "render/HairlineStamps.h"
+#include "render/RasterCanvas.h"
 #include "support/ScriptedDialogs.h"
 #include "transform/Arrays.h"
 

@@ -12,12 +12,12 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "support/CoreFixture.h"
-#include "support/FormFixture.h"
 #include "render/PictureSaving.h"
 #include "shell/SaveAndExit.h"
-#include "ui/ShellTestHelpers.h"
 #include "shell/ShellTexts.h"
+#include "support/CoreFixture.h"
+#include "support/FormFixture.h"
+#include "ui/ShellTestHelpers.h"
 
 namespace moyan {
 namespace {

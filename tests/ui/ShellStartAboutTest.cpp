@@ -11,12 +11,12 @@
 
 #include "render/RasterCanvas.h"
 #include "support/FormFixture.h"
-#include "ui/intro/AboutBox.h"
 #include "ui/ShellTestHelpers.h"
+#include "ui/intro/AboutBox.h"
 #include "ui/intro/SplashWindow.h"
 #include "ui/intro/StartTicker.h"
-#include "ui/startup/StartUp.h"
 #include "ui/intro/StartWindow.h"
+#include "ui/startup/StartUp.h"
 
 namespace moyan {
 namespace {

@@ -5,9 +5,9 @@
 #include <QTemporaryDir>
 #include <functional>
 
+#include "render/PictureSaving.h"
 #include "support/FormFixture.h"
 #include "transform/FigureRoutines.h"
-#include "render/PictureSaving.h"
 #include "ui/settingsdialogs/TextDialog.h"
 
 namespace moyan {

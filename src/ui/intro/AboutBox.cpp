@@ -6,12 +6,12 @@
 
 #include "dialogs/Dialogs.h"
 #include "model/ModelTexts.h"
-#include "ui/intro/Artwork.h"
-#include "ui/widgets/DialogParts.h"
-#include "ui/widgets/QtText.h"
 #include "shell/ShellTexts.h"
+#include "ui/intro/Artwork.h"
 #include "ui/intro/SysInfo.h"
 #include "ui/intro/VersionText.h"
+#include "ui/widgets/DialogParts.h"
+#include "ui/widgets/QtText.h"
 
 namespace moyan {
 

@@ -8,10 +8,10 @@
 #include <QPainter>
 #include <QPixmap>
 
-#include "ui/widgets/DialogParts.h"
-#include "ui/widgets/QtText.h"
 #include "shell/ShellTexts.h"
 #include "ui/intro/VersionText.h"
+#include "ui/widgets/DialogParts.h"
+#include "ui/widgets/QtText.h"
 
 namespace moyan {
 

@@ -11,9 +11,9 @@
 #include <cmath>
 
 #include "render/RasterCanvas.h"
+#include "shell/ShellTexts.h"
 #include "ui/widgets/DialogParts.h"
 #include "ui/widgets/Twips.h"
-#include "shell/ShellTexts.h"
 
 namespace moyan {
 

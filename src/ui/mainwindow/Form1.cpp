@@ -15,11 +15,11 @@
 #include "model/ModelTexts.h"
 #include "ui/intro/Artwork.h"
 #include "ui/mainwindow/CanvasView.h"
-#include "ui/widgets/CaptionButton.h"
-#include "ui/mainwindow/Form1Layout.h"
-#include "ui/widgets/LateActivation.h"
-#include "ui/qtdialogs/QtDialogs.h"
 #include "ui/mainwindow/Commands.h"
+#include "ui/mainwindow/Form1Layout.h"
+#include "ui/qtdialogs/QtDialogs.h"
+#include "ui/widgets/CaptionButton.h"
+#include "ui/widgets/LateActivation.h"
 
 namespace moyan {
 

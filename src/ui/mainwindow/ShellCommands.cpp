@@ -1,17 +1,17 @@
 #include <QPointer>
 #include <memory>
 
-#include "ui/intro/AboutBox.h"
-#include "ui/mainwindow/Form1.h"
-#include "ui/settingsdialogs/LineStyleDialog.h"
-#include "ui/settingsdialogs/LineWidthDialog.h"
 #include "render/PictureSaving.h"
-#include "ui/settingsdialogs/PointStyleDialog.h"
 #include "shell/SaveAndExit.h"
 #include "shell/SettingsCommands.h"
 #include "shell/ShellTexts.h"
-#include "ui/settingsdialogs/TextDialog.h"
+#include "ui/intro/AboutBox.h"
 #include "ui/mainwindow/Commands.h"
+#include "ui/mainwindow/Form1.h"
+#include "ui/settingsdialogs/LineStyleDialog.h"
+#include "ui/settingsdialogs/LineWidthDialog.h"
+#include "ui/settingsdialogs/PointStyleDialog.h"
+#include "ui/settingsdialogs/TextDialog.h"
 
 namespace moyan {
 

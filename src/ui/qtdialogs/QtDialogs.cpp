@@ -11,11 +11,11 @@
 #include <algorithm>
 #include <memory>
 
-#include "render/RasterCanvas.h"
 #include "model/ModelTexts.h"
+#include "render/RasterCanvas.h"
+#include "shell/ShellTexts.h"
 #include "ui/qtdialogs/QtDialogTexts.h"
 #include "ui/widgets/QtText.h"
-#include "shell/ShellTexts.h"
 
 namespace moyan {
 

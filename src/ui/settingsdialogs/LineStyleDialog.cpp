@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "canvas/Canvas.h"
-#include "ui/widgets/DialogParts.h"
 #include "shell/ShellTexts.h"
+#include "ui/widgets/DialogParts.h"
 
 namespace moyan {
 

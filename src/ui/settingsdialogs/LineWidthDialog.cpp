@@ -5,9 +5,9 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-#include "ui/widgets/DialogParts.h"
 #include "shell/SettingsCommands.h"
 #include "shell/ShellTexts.h"
+#include "ui/widgets/DialogParts.h"
 
 namespace moyan {
 

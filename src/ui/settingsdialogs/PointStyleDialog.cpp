@@ -5,8 +5,8 @@
 #include <QRadioButton>
 #include <algorithm>
 
-#include "ui/widgets/DialogParts.h"
 #include "shell/ShellTexts.h"
+#include "ui/widgets/DialogParts.h"
 
 namespace moyan {
 

@@ -5,8 +5,8 @@
 #include <QPushButton>
 
 #include "render/RasterCanvas.h"
-#include "ui/widgets/DialogParts.h"
 #include "shell/ShellTexts.h"
+#include "ui/widgets/DialogParts.h"
 
 namespace moyan {
 

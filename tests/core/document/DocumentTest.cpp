@@ -80,13 +80,21 @@ TEST_F(DocumentTest, EachCommandIsOneStepThatUndoAndRedoTakeBackAndGiveBackExact
     } cases[] = {
         {"typed point", [](ScriptedDialogs&) {},
          [](CommandContext& ctx) { commitTypedPoint(ctx, "30", "40"); }},
-        {"hatch", [](ScriptedDialogs& d) { d.inputs = {"2", "30"}; }, hatchFillCommand},
-        {"circular array", [](ScriptedDialogs& d) {
+        {"hatch",
+         [](ScriptedDialogs& d) {
+             d.inputs = {"2", "30"};
+         },
+         hatchFillCommand},
+        {"circular array",
+         [](ScriptedDialogs& d) {
              d.inputs = {"30", "0", "0"};
              d.messageAnswers = {MessageAnswer::Yes};
          },
          circularArray},
-        {"scale array", [](ScriptedDialogs& d) { d.inputs = {"0.5", "3"}; },
+        {"scale array",
+         [](ScriptedDialogs& d) {
+             d.inputs = {"0.5", "3"};
+         },
          [](CommandContext& ctx) { scaleArray(ctx); }},
         {"foreground colour", [](ScriptedDialogs& d) { d.colors = {rgb(255, 0, 0)}; },
          chooseForeColor},
@@ -124,13 +132,15 @@ TEST_F(DocumentTest, ACommandThatChangesNothingIsNoStep) {
     } cases[] = {
         {"cancelled hatch", [](ScriptedDialogs& d) { d.inputs = {std::nullopt}; },
          hatchFillCommand},
-        {"array cancelled in its progress", [](ScriptedDialogs& d) {
+        {"array cancelled in its progress",
+         [](ScriptedDialogs& d) {
              d.inputs = {"30", "0", "0"};
              d.messageAnswers = {MessageAnswer::Yes};
              d.cancelAtStep = 4;
          },
          circularArray},
-        {"scale array cancelled in its progress", [](ScriptedDialogs& d) {
+        {"scale array cancelled in its progress",
+         [](ScriptedDialogs& d) {
              d.inputs = {"0.5", "20"};
              d.cancelAtStep = 2;
          },
