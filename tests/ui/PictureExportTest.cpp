@@ -15,6 +15,7 @@
 #include "support/FormFixture.h"
 #include "render/PictureExport.h"
 #include "render/RecordTexts.h"
+#include "files/FileTexts.h"
 #include "shell/ShellTexts.h"
 
 namespace moyan {
