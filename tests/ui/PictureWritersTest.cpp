@@ -20,7 +20,10 @@
 #include "render/PictureExport.h"
 #include "render/PictureSaving.h"
 #include "render/RasterCanvas.h"
+#include "support/RecordingCanvas.h"
+#include "support/ScriptedDialogs.h"
 #include "support/SmallDisk.h"
+#include "survey/NodeElevation.h"
 
 namespace moyan {
 namespace {
@@ -182,6 +185,34 @@ TEST_F(PictureWritersTest, ProgressIsToldAllAlongAndRisesToTheEnd) {
         EXPECT_LT(heard.front(), 0.2);
         EXPECT_GE(heard.back(), 0.85);
     }
+}
+
+// One file from every writer, the node file's included, in a folder whose name the check that
+// runs this test under strace looks for (tests/ui/check_writers_sync.sh): each file must be
+// synced before its rename and its folder after it.
+TEST_F(PictureWritersTest, EveryWriterWritesItsFile) {
+    QTemporaryDir traced(QDir::tempPath() + "/moyan-writers-XXXXXX");
+    ASSERT_TRUE(traced.isValid());
+    for (const auto& w : pictureWriters()) {
+        SCOPED_TRACE(w.name);
+        const QString target = traced.filePath(QString(w.name).remove(' ') + ".out");
+        writeFile(target, kOldFile);
+        EXPECT_EQ(w.write(canvas, target, {}), std::nullopt);
+        EXPECT_GT(QFileInfo(target).size(), kOldFile.size());
+    }
+    // The node elevation command, from its discrete points to its saved file.
+    const QString points = traced.filePath("points.in");
+    writeFile(points, "4\r\n-50,50,0\r\n40,-40,10\r\n12.5,-3.25,-0.75\r\n-7.1,33,1234.5\r\n");
+    const QString nodes = traced.filePath("nodes.out");
+    DrawingState state;
+    testing::RecordingCanvas recording;
+    testing::ScriptedDialogs dialogs;
+    ProgramSettings settings;
+    CommandContext ctx{state, recording, dialogs, settings};
+    dialogs.files = {points.toStdString(), nodes.toStdString()};
+    computeNodeElevations(ctx);
+    EXPECT_GT(QFileInfo(nodes).size(), 1000);
+    EXPECT_EQ(QDir(traced.path()).entryList(QDir::Files | QDir::Hidden).size(), 8);
 }
 
 }  // namespace
