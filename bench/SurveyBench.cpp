@@ -7,6 +7,7 @@
 #include <string>
 
 #include "BenchSupport.h"
+#include "files/FileWriting.h"
 #include "survey/DataFiles.h"
 #include "survey/Interpolation.h"
 #include "survey/NodeElevationFile.h"
@@ -33,7 +34,7 @@ void computeAndWrite(benchmark::State& st, int count, bool afterFill) {
             st.ResumeTiming();
         }
         const NodeElevations e = interpolateNodes(points);
-        if (!replaceFileContents(resultPath(), nodeElevationFileBytes(points, e))) {
+        if (writeFileAtomically(resultPath(), nodeElevationFileBytes(points, e))) {
             st.SkipWithError("could not write the result file");
             break;
         }

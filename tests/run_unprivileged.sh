@@ -17,6 +17,6 @@ run() {
     printf '%s\n' "$out" | grep -E '^\[  (PASSED|FAILED|SKIPPED) ' || { printf '%s\n' "$out"; status=1; }
     if printf '%s\n' "$out" | grep -q 'SKIPPED'; then status=1; fi  # unprivileged, nothing may skip
 }
-run "$core" 'DataFilesTest.*'
+run "$core" 'DataFilesTest.*:FileWritingTest.*'
 run "$ui" 'WriteBitmapTest.*'
 exit $status

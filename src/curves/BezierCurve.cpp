@@ -1,5 +1,6 @@
 #include "curves/BezierCurve.h"
 
+#include <optional>
 #include <vector>
 
 #include "curves/CurveTexts.h"
@@ -13,9 +14,9 @@ namespace {
 // One coordinate of a segment in power form, ((c3·t + c2)·t + c1)·t + c0.
 struct PowerBasis {
     double c0, c1, c2, c3;
-    float at(float t) const {
+    std::optional<float> at(float t) const {
         const double u = t;
-        return toSingle(((c3 * u + c2) * u + c1) * u + c0);
+        return checkedSingle(((c3 * u + c2) * u + c1) * u + c0);
     }
 };
 
@@ -81,10 +82,8 @@ ChainList buildChain(const DrawingState& s) {
     return c;
 }
 
-}  // namespace
-
-void drawBezierSegment(Canvas& canvas, const BezierPoints& p, std::int16_t steps, Color color) {
-    if (steps < 1) return;
+// The pieces of one segment; nullopt when a point of it is beyond single precision.
+std::optional<PieceChain> segmentChain(const BezierPoints& p, std::int16_t steps) {
     const PowerBasis bx = powerBasis(p.x);
     const PowerBasis by = powerBasis(p.y);
     const float step = static_cast<float>(1.0 / steps);
@@ -92,9 +91,20 @@ void drawBezierSegment(Canvas& canvas, const BezierPoints& p, std::int16_t steps
     float t = 0.0f;
     for (int j = 0; j < steps; ++j) {
         t += step;
-        chain.add(bx.at(t), by.at(t));
+        const auto x = bx.at(t), y = by.at(t);
+        if (!x || !y) return std::nullopt;
+        chain.add(*x, *y);
     }
-    chain.draw(canvas, color);
+    return chain;
+}
+
+}  // namespace
+
+bool drawBezierSegment(Canvas& canvas, const BezierPoints& p, std::int16_t steps, Color color) {
+    if (steps < 1) return true;
+    const auto chain = segmentChain(p, steps);
+    if (chain) chain->draw(canvas, color);
+    return chain.has_value();
 }
 
 FocusRequest drawBezierCurve(CommandContext& ctx) {
@@ -104,10 +114,21 @@ FocusRequest drawBezierCurve(CommandContext& ctx) {
         ctx.dialogs.messageBox(texts::kEnterBasePointsFirst);
         return FocusRequest::PointInput;
     }
+    // Every segment is worked out before anything is drawn, so a curve with a point beyond
+    // single precision is refused whole.
+    const ChainList list = buildChain(s);
+    std::vector<PieceChain> segments;
+    segments.reserve(list.segmentCount());
+    for (int seg = 0; seg < list.segmentCount(); ++seg) {
+        auto chain = segmentChain(list.segment(seg), kBezierSteps);
+        if (!chain) {
+            ctx.dialogs.messageBox(texts::kCurveOutOfRange);
+            return FocusRequest::Unchanged;
+        }
+        segments.push_back(std::move(*chain));
+    }
     for (int i = 1; i <= n; ++i) ctx.canvas.plotPoint(s.controlX[i], s.controlY[i], s.backColor);
-    const ChainList chain = buildChain(s);
-    for (int seg = 0; seg < chain.segmentCount(); ++seg)
-        drawBezierSegment(ctx.canvas, chain.segment(seg), kBezierSteps, s.drawColor);
+    for (const PieceChain& chain : segments) chain.draw(ctx.canvas, s.drawColor);
     return FocusRequest::Unchanged;
 }
 

@@ -1,7 +1,9 @@
 #include "curves/FivePointCurve.h"
 
 #include <cmath>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "curves/CurveTexts.h"
 #include "curves/PieceChain.h"
@@ -31,48 +33,70 @@ struct IntervalCubic {
     }
 };
 
-// The chain of kFivePointPieces pieces from (xa, ya); pointAt(j) gives the end of piece j.
-template <class PointAt>
-void drawPieces(Canvas& canvas, float xa, float ya, Color color, PointAt pointAt) {
-    PieceChain chain(xa, ya, kFivePointPieces);
-    for (int j = 1; j <= kFivePointPieces; ++j) {
-        const auto [x, y] = pointAt(j);
-        chain.add(x, y);
+// The curve's chains, worked out whole before any is drawn, so that a curve with a point beyond
+// single precision is refused before it draws anything.
+class CurveChains {
+  public:
+    // The chain of kFivePointPieces pieces from (xa, ya); pointAt(j) gives the end of piece j
+    // in double precision, and every end goes through the one checked conversion.
+    template <class PointAt>
+    void add(float xa, float ya, PointAt pointAt) {
+        PieceChain chain(xa, ya, kFivePointPieces);
+        for (int j = 1; j <= kFivePointPieces; ++j) {
+            const auto [x, y] = pointAt(j);
+            const auto sx = checkedSingle(x), sy = checkedSingle(y);
+            if (!sx || !sy) {
+                outOfRange_ = true;
+                return;
+            }
+            chain.add(*sx, *sy);
+        }
+        chains_.push_back(std::move(chain));
     }
-    chain.draw(canvas, color);
-}
+    bool outOfRange() const { return outOfRange_; }
+    void draw(Canvas& canvas, Color color) const {
+        for (const PieceChain& chain : chains_) chain.draw(canvas, color);
+    }
 
-void drawStraightInterval(Canvas& canvas, float xa, float ya, float xb, float yb, Color color) {
+  private:
+    std::vector<PieceChain> chains_;
+    bool outOfRange_ = false;
+};
+
+void addStraightInterval(CurveChains& chains, float xa, float ya, float xb, float yb) {
     const double dx = static_cast<double>(xb) - xa, dy = static_cast<double>(yb) - ya;
-    drawPieces(canvas, xa, ya, color, [&](int j) {
+    chains.add(xa, ya, [&](int j) {
         const double f = static_cast<double>(j) / kFivePointPieces;
-        return std::pair{static_cast<float>(xa + dx * f), static_cast<float>(ya + dy * f)};
+        return std::pair{xa + dx * f, ya + dy * f};
     });
 }
 
 // The Hermite cubic from (xa, ya) with slope ta to (xb, yb) with slope tb.
-void drawCubicInterval(Canvas& canvas, float xa, float ya, float xb, float yb, float ta, float tb,
-                       Color color) {
+void addCubicInterval(CurveChains& chains, float xa, float ya, float xb, float yb, float ta,
+                      float tb) {
     const double h = static_cast<double>(xb) - xa, d = static_cast<double>(yb) - ya;
     const IntervalCubic cubic{ya, ta, (3.0 * d / h - 2.0 * ta - tb) / h,
                               (ta + tb - 2.0 * d / h) / (h * h)};
-    if (!cubic.staysFinite(h)) return drawStraightInterval(canvas, xa, ya, xb, yb, color);
+    if (!cubic.staysFinite(h)) return addStraightInterval(chains, xa, ya, xb, yb);
     const double step = static_cast<float>(h / kFivePointPieces);
-    drawPieces(canvas, xa, ya, color, [&](int j) {
-        const float x = static_cast<float>(j * step + xa);
-        return std::pair{x, static_cast<float>(cubic.at(static_cast<double>(x) - xa))};
+    chains.add(xa, ya, [&](int j) {
+        // The abscissa in single precision, as the pieces have always been stepped; the last
+        // one may overshoot the end point by a rounding step, which the check above allows for
+        // only within the interval: the conversion of the height below catches the rest.
+        const auto x = checkedSingle(j * step + xa);
+        const double u = x ? static_cast<double>(*x) - xa : HUGE_VAL;
+        return std::pair{x ? static_cast<double>(*x) : HUGE_VAL, cubic.at(u)};
     });
 }
 
 // Points first..last of the control list, all neighbours with a slope, as one curve.
-void drawRun(CommandContext& ctx, int first, int last) {
-    const DrawingState& s = ctx.state;
+void addRun(CurveChains& chains, const DrawingState& s, int first, int last) {
     const std::size_t count = last - first + 1;
     if (count < 2) return;
     const std::span<const float> x(&s.controlX[first], count), y(&s.controlY[first], count);
     const std::vector<float> t = fivePointTangents(x, y);
     for (std::size_t k = 0; k + 1 < count; ++k)
-        drawCubicInterval(ctx.canvas, x[k], y[k], x[k + 1], y[k + 1], t[k], t[k + 1], s.drawColor);
+        addCubicInterval(chains, x[k], y[k], x[k + 1], y[k + 1], t[k], t[k + 1]);
 }
 
 }  // namespace
@@ -110,17 +134,23 @@ void drawFivePointCurve(CommandContext& ctx) {
     if (n < 1) ctx.dialogs.messageBox(texts::kEnterPointsFirst);
     // Two neighbours one above the other cannot both lie on a curve y = f(x): they are joined by
     // a straight line, and the points before and after are each smoothed as a curve of their own.
+    CurveChains chains;
     int first = 1;
     for (int k = 1; k < n; ++k) {
         if (std::isfinite(
                 slopeBetween(s.controlX[k], s.controlY[k], s.controlX[k + 1], s.controlY[k + 1])))
             continue;
-        drawRun(ctx, first, k);
-        drawStraightInterval(ctx.canvas, s.controlX[k], s.controlY[k], s.controlX[k + 1],
-                             s.controlY[k + 1], s.drawColor);
+        addRun(chains, s, first, k);
+        addStraightInterval(chains, s.controlX[k], s.controlY[k], s.controlX[k + 1],
+                            s.controlY[k + 1]);
         first = k + 1;
     }
-    drawRun(ctx, first, n);
+    addRun(chains, s, first, n);
+    if (chains.outOfRange()) {
+        ctx.dialogs.messageBox(texts::kCurveOutOfRange);
+        return;
+    }
+    chains.draw(ctx.canvas, s.drawColor);
     ctx.canvas.setEnabled(false);
 }
 

@@ -1,9 +1,9 @@
 #include "render/PictureExport.h"
 
-#include <QFileDevice>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSvgGenerator>
+#include <algorithm>
 
 #include "canvas/CanvasMapping.h"
 #include "render/PictureSaving.h"
@@ -19,66 +19,99 @@ using M = CanvasMapping;
 // 100 units to the millimetre makes the page's size in whole units exact.
 constexpr int kSvgDpi = 2540;
 
-bool written(QIODevice& file) {
-    auto* f = qobject_cast<QFileDevice*>(&file);
-    return !f || f->error() == QFileDevice::NoError;
-}
+// Drawing takes most of an export's time; encoding and writing the rest. Qt writes some of a
+// file as it begins, before anything is drawn, so the writing reports where the drawing has got.
+class ExportProgress {
+  public:
+    explicit ExportProgress(const KeepGoing& whole) : whole_(whole) {}
+    KeepGoing drawing() {
+        if (!whole_) return {};
+        return [this](double done) { return tell(done * kDrawn); };
+    }
+    KeepGoing writing() {
+        if (!whole_) return {};
+        return [this](double) { return tell(at_); };
+    }
+
+  private:
+    static constexpr double kDrawn = 0.9;
+    bool tell(double at) {
+        at_ = std::max(at_, at);
+        return whole_(at_);
+    }
+    const KeepGoing& whole_;
+    double at_ = 0.0;
+};
 
 }  // namespace
 
-std::optional<std::string> writeSvg(const PictureRecord& record, const QString& path) {
+std::optional<std::string> writeSvg(const PictureRecord& record, const QString& path,
+                                    const KeepGoing& keepGoing) {
     if (record.incomplete()) return std::string(texts::kRecordIncomplete);
-    return writeFileAtomically(path, [&](QIODevice& file) {
-        QSvgGenerator svg;
-        svg.setOutputDevice(&file);
-        svg.setResolution(kSvgDpi);
-        svg.setSize(QSize(qRound(M::kWidthMm * 100), qRound(M::kHeightMm * 100)));
-        // One user unit is one millimetre.
-        svg.setViewBox(QRectF(0, 0, M::kWidthMm, M::kHeightMm));
-        svg.setTitle(QString::fromUtf8(texts::kSvgTitle));
-        QPainter p;
-        if (!p.begin(&svg)) return false;
-        const double mmPerPixel = 1.0 / M::kPxPerMm;
-        paintRecordBackground(p, record, QRectF(0, 0, M::kWidthMm, M::kHeightMm));
-        paintRecord(p, record, mmPerPixel);
-        return p.end() && written(file);
-    });
+    ExportProgress progress(keepGoing);
+    return writeThroughQt(
+        path,
+        [&](QIODevice& file) {
+            QSvgGenerator svg;
+            svg.setOutputDevice(&file);
+            svg.setResolution(kSvgDpi);
+            svg.setSize(QSize(qRound(M::kWidthMm * 100), qRound(M::kHeightMm * 100)));
+            // One user unit is one millimetre.
+            svg.setViewBox(QRectF(0, 0, M::kWidthMm, M::kHeightMm));
+            svg.setTitle(QString::fromUtf8(texts::kSvgTitle));
+            QPainter p;
+            if (!p.begin(&svg)) return false;
+            const double mmPerPixel = 1.0 / M::kPxPerMm;
+            paintRecordBackground(p, record, QRectF(0, 0, M::kWidthMm, M::kHeightMm));
+            const bool drawn = paintRecord(p, record, mmPerPixel, 0, progress.drawing());
+            return p.end() && drawn;
+        },
+        progress.writing());
 }
 
-std::optional<std::string> writePdf(const PictureRecord& record, const QString& path) {
+std::optional<std::string> writePdf(const PictureRecord& record, const QString& path,
+                                    const KeepGoing& keepGoing) {
     if (record.incomplete()) return std::string(texts::kRecordIncomplete);
-    return writeFileAtomically(path, [&](QIODevice& file) {
-        QPdfWriter pdf(&file);
-        pdf.setPageSize(QPageSize(QSizeF(M::kWidthMm, M::kHeightMm), QPageSize::Millimeter));
-        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-        pdf.setResolution(1200);
-        pdf.setTitle(QString::fromUtf8(texts::kSvgTitle));
-        pdf.setCreator(QString::fromUtf8(texts::kExportCreator));
-        QPainter p;
-        if (!p.begin(&pdf)) return false;
-        const double unitsPerPixel = pdf.resolution() / 96.0;
-        const double unitsPerMm = pdf.resolution() / 25.4;
-        paintRecordBackground(p, record,
-                              QRectF(0, 0, M::kWidthMm * unitsPerMm, M::kHeightMm * unitsPerMm));
-        paintRecord(p, record, unitsPerPixel);
-        return p.end() && written(file);
-    });
+    ExportProgress progress(keepGoing);
+    return writeThroughQt(
+        path,
+        [&](QIODevice& file) {
+            QPdfWriter pdf(&file);
+            pdf.setPageSize(QPageSize(QSizeF(M::kWidthMm, M::kHeightMm), QPageSize::Millimeter));
+            pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+            pdf.setResolution(1200);
+            pdf.setTitle(QString::fromUtf8(texts::kSvgTitle));
+            pdf.setCreator(QString::fromUtf8(texts::kExportCreator));
+            QPainter p;
+            if (!p.begin(&pdf)) return false;
+            const double unitsPerPixel = pdf.resolution() / 96.0;
+            const double unitsPerMm = pdf.resolution() / 25.4;
+            paintRecordBackground(
+                p, record, QRectF(0, 0, M::kWidthMm * unitsPerMm, M::kHeightMm * unitsPerMm));
+            const bool drawn = paintRecord(p, record, unitsPerPixel, 0, progress.drawing());
+            return p.end() && drawn;
+        },
+        progress.writing());
 }
 
 std::optional<std::string> writePng(const QImage& picture, const PictureRecord& record, int scale,
-                                    const QString& path) {
-    QImage image;
-    if (scale == 1) {
-        image = picture;
-    } else {
-        if (record.incomplete()) return std::string(texts::kRecordIncomplete);
-        image = renderRecord(record, scale);
-        image.setDevicePixelRatio(1.0);
-        // The resolution goes up with the scale, so the printed size stays the picture's.
-        image.setDotsPerMeterX(3780 * scale);
-        image.setDotsPerMeterY(3780 * scale);
-    }
-    return writeFileAtomically(path, [&](QIODevice& file) { return image.save(&file, "PNG"); });
+                                    const QString& path, const KeepGoing& keepGoing) {
+    if (scale != 1 && record.incomplete()) return std::string(texts::kRecordIncomplete);
+    ExportProgress progress(keepGoing);
+    // Drawn once the file writer has found the target fit, so a wrong name is told at once.
+    return writeThroughQt(
+        path,
+        [&](QIODevice& file) {
+            if (scale == 1) return picture.save(&file, "PNG");
+            QImage image = renderRecord(record, scale, progress.drawing());
+            if (image.isNull()) return false;
+            image.setDevicePixelRatio(1.0);
+            // The resolution goes up with the scale, so the printed size stays the picture's.
+            image.setDotsPerMeterX(3780 * scale);
+            image.setDotsPerMeterY(3780 * scale);
+            return image.save(&file, "PNG");
+        },
+        progress.writing());
 }
 
 }  // namespace moyan

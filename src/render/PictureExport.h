@@ -6,20 +6,25 @@
 #include <string>
 
 #include "record/PictureRecord.h"
+#include "render/KeepGoing.h"
 
 namespace moyan {
 
-// The exports write atomically, as the bitmap does (see writeBitmap), and return why a file
-// could not be written, in words for the user, or nothing on success.
+// The exports go through the program's one file writer, as the bitmap does (see writeBitmap),
+// and return why a file could not be written, in words for the user, or nothing on success.
+// `keepGoing` hears how far an export has got; once it says stop, the export ends leaving
+// neither the file nor a temporary one, and the file it would have replaced as it was.
 
 // A vector picture on a 257.44 x 166.42 mm page in millimetres: lines as polylines, circles as
 // ellipses of equal radii, text as text, with the colours, widths and dash styles drawn.
-std::optional<std::string> writeSvg(const PictureRecord& record, const QString& path);
-std::optional<std::string> writePdf(const PictureRecord& record, const QString& path);
+std::optional<std::string> writeSvg(const PictureRecord& record, const QString& path,
+                                    const KeepGoing& keepGoing = {});
+std::optional<std::string> writePdf(const PictureRecord& record, const QString& path,
+                                    const KeepGoing& keepGoing = {});
 
 // A PNG of the picture at 1, 2 or 4 times its 973 x 629 pixels. Once is the kept picture itself;
 // larger scales are drawn again from the record.
 std::optional<std::string> writePng(const QImage& picture, const PictureRecord& record, int scale,
-                                    const QString& path);
+                                    const QString& path, const KeepGoing& keepGoing = {});
 
 }  // namespace moyan

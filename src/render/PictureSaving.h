@@ -1,21 +1,28 @@
 #pragma once
 
+#include <QIODevice>
 #include <QImage>
 #include <QString>
 #include <functional>
 #include <optional>
 #include <string>
 
+#include "render/KeepGoing.h"
+
 namespace moyan {
 
 // Writes `image` as a Windows bitmap to `path`, exactly that name, replacing an existing file.
-// The bitmap goes to a temporary file beside the target that is renamed into place only when
-// complete, so a failure never leaves half a file nor harms the file it would replace. Returns
-// why the file could not be written, in words for the user, or nothing on success.
+// Returns why the file could not be written, in words for the user, or nothing on success.
 std::optional<std::string> writeBitmap(const QImage& image, const QString& path);
 
-// Writes a file the same way: `write` fills the temporary file and says whether it could.
-std::optional<std::string> writeFileAtomically(const QString& path,
-                                               const std::function<bool(QIODevice&)>& write);
+// Writes a file that Qt's writers fill (an image handler, the PDF or SVG engines) through the
+// program's one file writer (files/FileWriting.h): `write` fills the device handed to it and
+// says whether it could. Nothing Qt says about the device is trusted: every byte goes through
+// the file writer, which checks each write, the flush and the close itself and puts the file in
+// place only when all of it is on the disk. The device asks `keepGoing` (at its last word of how
+// far the work has got) before each write, so a stop is heeded while Qt writes, too.
+std::optional<std::string> writeThroughQt(const QString& path,
+                                          const std::function<bool(QIODevice&)>& write,
+                                          const KeepGoing& keepGoing = {});
 
 }  // namespace moyan

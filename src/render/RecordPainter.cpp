@@ -175,49 +175,75 @@ void paintRecordBackground(QPainter& p, const PictureRecord& record, const QRect
     p.fillRect(area, toQColor(record.background()));
 }
 
-void paintRecord(QPainter& p, const PictureRecord& record, double unitsPerPixel,
-                 std::size_t fromValue) {
+bool paintRecord(QPainter& p, const PictureRecord& record, double unitsPerPixel,
+                 std::size_t fromValue, const KeepGoing& keepGoing) {
     const Scale s{unitsPerPixel};
     // Vector files keep a curve as one polyline.
     const bool toImage = p.paintEngine() && p.paintEngine()->type() == QPaintEngine::Raster;
+    // Parts of a whole number of lines, circles and points alike, small enough that the user's
+    // stop is heeded within a fraction of a second even on a large image.
+    constexpr std::size_t kPart = 3 * 4096;
+    const double total = static_cast<double>(std::max<std::size_t>(
+        record.valueEnd() > fromValue ? record.valueEnd() - fromValue : 0, 1));
+    std::size_t done = 0;
+    bool stopped = false;
+    const auto goOn = [&](std::size_t values) {
+        done += values;
+        if (keepGoing && !keepGoing(std::min(1.0, static_cast<double>(done) / total)))
+            stopped = true;
+        return !stopped;
+    };
     p.save();
     record.forEachRun(
         [&](const PictureRecord::Run& run) {
+            if (stopped) return;
             if (run.kind == RecordKind::Text) {
                 drawText(p, run, s);
+                goOn(run.valueCount);
                 return;
             }
             p.setPen(penOf(*run.pen, s));
-            switch (run.kind) {
-                case RecordKind::Polyline:
-                    if (toImage)
-                        drawJoinedLines(p, run.values, run.valueCount, s);
-                    else
-                        drawPolyline(p, run.values, run.valueCount, s);
-                    break;
-                case RecordKind::Lines:
-                    drawLines(p, run.values, run.valueCount, s);
-                    break;
-                case RecordKind::Circles:
-                    drawCircles(p, run.values, run.valueCount, *run.pen, s);
-                    break;
-                case RecordKind::Points: {
-                    // A point is a dot of the pen's width whatever its style.
-                    QPen pen = p.pen();
-                    pen.setStyle(Qt::SolidLine);
-                    p.setPen(pen);
-                    drawPoints(p, run.values, run.valueCount, s);
-                    break;
+            if (run.kind == RecordKind::Points) {
+                // A point is a dot of the pen's width whatever its style.
+                QPen pen = p.pen();
+                pen.setStyle(Qt::SolidLine);
+                p.setPen(pen);
+            }
+            for (std::size_t at = 0; at < run.valueCount && !stopped;) {
+                const std::size_t n = std::min(kPart, run.valueCount - at);
+                const float* v = run.values + at;
+                switch (run.kind) {
+                    case RecordKind::Polyline:
+                        if (toImage)
+                            drawJoinedLines(p, v, n, s);
+                        else
+                            drawPolyline(p, v, n, s);
+                        break;
+                    case RecordKind::Lines:
+                        drawLines(p, v, n, s);
+                        break;
+                    case RecordKind::Circles:
+                        drawCircles(p, v, n, *run.pen, s);
+                        break;
+                    case RecordKind::Points:
+                        drawPoints(p, v, n, s);
+                        break;
+                    case RecordKind::Text:
+                        break;
                 }
-                case RecordKind::Text:
-                    break;
+                goOn(n);
+                // A polyline's next part starts at the last point of this one.
+                const bool more = at + n < run.valueCount;
+                at += n;
+                if (more && run.kind == RecordKind::Polyline) at -= 2;
             }
         },
         fromValue);
     p.restore();
+    return !stopped;
 }
 
-QImage renderRecord(const PictureRecord& record, double scale) {
+QImage renderRecord(const PictureRecord& record, double scale, const KeepGoing& keepGoing) {
     QImage image(static_cast<int>(std::lround(M::kWidthPx * scale)),
                  static_cast<int>(std::lround(M::kHeightPx * scale)), QImage::Format_RGB32);
     image.setDevicePixelRatio(scale);
@@ -228,7 +254,7 @@ QImage renderRecord(const PictureRecord& record, double scale) {
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    paintRecord(p, record, 1.0);
+    if (!paintRecord(p, record, 1.0, 0, keepGoing)) return {};
     return image;
 }
 

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "record/PictureRecord.h"
+#include "render/KeepGoing.h"
 
 namespace moyan {
 
@@ -12,15 +13,17 @@ namespace moyan {
 // output is the 96-dpi kept picture's layout with `unitsPerPixel` units of `p` to its pixel, so
 // vector files get real coordinates rather than a transform; pens, dashes and text scale
 // alike, and text is sized as on the kept picture whatever the device's resolution. Nothing is
-// snapped to pixels.
-void paintRecord(QPainter& p, const PictureRecord& record, double unitsPerPixel,
-                 std::size_t fromValue = 0);
+// snapped to pixels. Long runs are drawn in parts, and `keepGoing` is asked after each part;
+// false when it said stop, with only part of the record drawn.
+bool paintRecord(QPainter& p, const PictureRecord& record, double unitsPerPixel,
+                 std::size_t fromValue = 0, const KeepGoing& keepGoing = {});
 
 // Fills `area` with the record's background colour.
 void paintRecordBackground(QPainter& p, const PictureRecord& record, const QRectF& area);
 
 // The picture drawn from its record at `scale` times the 96-dpi size, antialiased. The image's
 // device pixel ratio is `scale`, so it draws at the kept picture's size on a high-density screen.
-QImage renderRecord(const PictureRecord& record, double scale);
+// A null image when `keepGoing` said stop.
+QImage renderRecord(const PictureRecord& record, double scale, const KeepGoing& keepGoing = {});
 
 }  // namespace moyan

@@ -12,6 +12,9 @@ inline constexpr const char* kRecordIncomplete =
     "这幅图形的绘图操作太多，没有全部记下，只能按原大小导出 PNG 图片。";
 inline constexpr const char* kPngScalePrompt = "PNG 图片放大几倍？请输入 1、2 或 4：";
 inline constexpr const char* kPngScaleInvalid = "放大倍数只能是 1、2 或 4，图片没有导出。";
+inline constexpr const char* kExportingSvg = "正在导出 SVG 图形…";
+inline constexpr const char* kExportingPdf = "正在导出 PDF 文件…";
+inline constexpr const char* kExportingPng = "正在导出 PNG 图片…";
 inline constexpr const char* kSvgTitle = "墨砚画板图形";
 inline constexpr const char* kExportCreator = "墨砚画板";
 

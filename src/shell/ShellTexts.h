@@ -23,12 +23,6 @@ inline constexpr const char* kFarewell = "感谢使用我的墨砚程序";
 inline constexpr const char* kSaveFailed = "图形没有保存：";
 inline constexpr const char* kDiscardButton = "不保存";
 inline constexpr const char* kExitSaveFailed = "图形没有保存，程序没有退出：";
-inline constexpr const char* kTargetIsFolder = "这个名字是一个文件夹，不能用作图形文件。";
-inline constexpr const char* kFolderMissing = "文件所在的文件夹不存在。";
-inline constexpr const char* kFileReadOnly = "原有的文件是只读的，不能替换。";
-inline constexpr const char* kCannotCreate = "不能在这个文件夹中写入文件（可能没有写入权限）。";
-inline constexpr const char* kCannotWrite = "写入文件时出错（磁盘可能已满）。";
-inline constexpr const char* kSystemSays = "系统的说明：";
 
 // Start window, splash and About box.
 inline constexpr const char* kProductName = "我的墨砚画板";

@@ -2,18 +2,15 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "dialogs/Dialogs.h"
+#include "files/FileWriting.h"
 
 namespace moyan {
-
-// A path as the file dialogs give it: UTF-8 text.
-std::filesystem::path pathFromUtf8(std::string_view utf8);
 
 // The largest data file read: far beyond the most points a file may hold, and small enough that
 // a huge file chosen by mistake cannot exhaust the memory.
@@ -41,23 +38,6 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& path);
 
 // The message for a file that could not be read: the path and the reason.
 std::string describeReadFailure(ReadFailure failure, std::string_view path);
-
-// Writes some of `size` bytes to the open file `fd` and says how many, or -1 with errno set, as
-// ::write does. The program uses ::write; tests put in one that fails part way.
-using WriteSome = std::function<long(int fd, const char* data, std::size_t size)>;
-
-// Replaces the content of `target` by `bytes`, so that a failure neither leaves a half-written
-// file nor destroys the one it would have replaced: the bytes go to a new file beside the target,
-// which is flushed to the disk and then renamed into place. Once that new file exists, the target
-// is never written: if writing it fails (a full disk), it is removed and the target stays byte
-// for byte as it was. A replaced file's permissions are kept; through a symbolic link the linked
-// file is replaced. A write-protected target, and one that is not a regular file, are refused.
-// Only where the folder takes no new file at all is an existing target overwritten in place, and
-// only after the space for the whole content has been reserved for it. False when anything
-// fails.
-bool replaceFileContents(const std::filesystem::path& target, std::string_view bytes);
-bool replaceFileContents(const std::filesystem::path& target, std::string_view bytes,
-                         const WriteSome& writeSome);
 
 // Reads the data file at `path` (UTF-8) as a count and records of `fields` numbers. When the
 // file cannot be opened or breaks the item syntax, a message box says what is wrong (why it

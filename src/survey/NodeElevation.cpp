@@ -58,9 +58,10 @@ void computeNodeElevations(CommandContext& ctx) {
 
     const auto target = ctx.dialogs.saveFileName(texts::kSaveDataDialog, texts::kTextFileFilter);
     if (!target) return;
-    if (!replaceFileContents(pathFromUtf8(*target), nodeElevationFileBytes(points, elevations)))
+    if (const auto failure =
+            writeFileAtomically(pathFromUtf8(*target), nodeElevationFileBytes(points, elevations)))
         ctx.dialogs.messageBox(std::string(texts::kCannotWritePrefix) + *target +
-                               texts::kCannotWriteSuffix);
+                               texts::kCannotWriteSuffix + "\r\n" + *failure);
 }
 
 }  // namespace moyan

@@ -17,7 +17,7 @@ def step(cmd, *args, ans=(), msg=(0,0)):
     return answers(ans, msg) + [cmd] + list(args)
 def tool(name): return step(0, tools[name])
 def typed(x,y): return step(7, *t(x), *t(y))
-def press(x,y): return step(3, x & 255, 0, y & 255, 0)
+def press(x,y,fx=0,fy=0): return step(3, x & 255, fx, y & 255, fy)  # x + fx/256, y + fy/256
 seeds = {
  "far-move": tool("line")+typed("3e38","0")+typed("-3e38","0")+tool("move")+typed("3e38","0")+typed("10","10"),
  "far-circle": tool("circle")+typed("3e38","0")+typed("-3e38","0")+typed("3e38","1"),
@@ -29,6 +29,8 @@ seeds = {
  "window-clip": tool("line")+press(-30,-30)+press(30,-30)+press(0,30)+step(10)+step(17, ans=("-30","20","20","-30"), msg=(1,1))+step(18),
  "curves": tool("point")+press(0,0)+press(10,10)+press(20,0)+press(30,10)+press(40,0)+step(19,1)+step(20),
  "answers-refused": tool("line")+press(0,0)+press(10,0)+step(12, ans=("2abc","0,5","","&H2","5D-1")),
+ # The five-point curve's last piece overshot (0, the largest single) by a rounding step: y = inf.
+ "five-point-overshoot": tool("point")+press(-82,-44,0,202)+press(-61,38,75,158)+typed("0","3.40282347e38")+step(20),
  "polygon": step(21, 30) + list(b"4\r\n0,0\r\n10,0\r\n10,10\r\n0,10\r\n") + step(12, ans=("1","3e38")),
 }
 for name, data in seeds.items():

@@ -1,7 +1,11 @@
 // A long command on the real window, cancelled from Qt's progress dialog: the figure list and
 // the picture are as they were before the command.
+#include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <cmath>
 #include <memory>
@@ -102,6 +106,44 @@ TEST_F(LongCommandCancelTest, CancelledArraysLeaveTheFigureAndThePictureAsTheyWe
         // Nothing changed, so there is nothing to undo.
         EXPECT_EQ(form->history().stepCount(), steps);
         dialogs->shown.clear();
+    }
+}
+
+// An export of a large picture shows the same progress dialog; after 取消 there is no file, no
+// temporary one beside it, an old file is as it was, and nothing more is said.
+TEST_F(LongCommandCancelTest, CancelledExportsLeaveNoFileAndNoTemporary) {
+    // Enough lines that each of these exports takes well over half a second here.
+    for (int i = 0; i < 600000; ++i)
+        form->canvas().drawLine(static_cast<float>(i % 240 - 120), -60, static_cast<float>(i % 7),
+                                60, kWhite);
+    QTemporaryDir dir;
+    {
+        QFile old(dir.filePath("old"));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("the old picture");
+    }
+    const struct {
+        const char* item;
+        std::optional<std::string> scale;
+    } cases[] = {{"dcsvg", {}}, {"dcpdf", {}}, {"dcpng", "2"}, {"dcpng", "4"}};
+    for (const auto& c : cases) {
+        for (const char* name : {"new", "old"}) {
+            SCOPED_TRACE(std::string(c.item) + " " + c.scale.value_or("") + " to " + name);
+            dialogs->shown.clear();
+            if (c.scale) dialogs->inputs = {c.scale};
+            dialogs->files = {dir.filePath(name).toStdString()};
+            CancelWhenShown canceller;
+            form->findChild<QAction*>(c.item)->trigger();
+            EXPECT_GE(canceller.seen, 1);
+            EXPECT_TRUE(dialogs->messages().empty());
+            EXPECT_EQ(QDir(dir.path())
+                          .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
+                                     QDir::System),
+                      QStringList{"old"});
+            QFile old(dir.filePath("old"));
+            ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+            EXPECT_EQ(old.readAll(), QByteArray("the old picture"));
+        }
     }
 }
 

@@ -14,6 +14,7 @@
 #include "render/PictureExport.h"
 #include "render/RasterCanvas.h"
 #include "render/RecordTexts.h"
+#include "files/FileTexts.h"
 #include "shell/ShellTexts.h"
 #include "support/FormFixture.h"
 

@@ -267,7 +267,7 @@ TEST_F(WriteBitmapTest, FailuresSayWhyAndLeaveNothingBehind) {
         const char* target;
         const char* reason;
     } cases[] = {
-        {"folder.bmp", "这个名字是一个文件夹，不能用作图形文件。"},
+        {"folder.bmp", "这个名字是一个文件夹，不能用作文件名。"},
         {"missing/picture.bmp", "文件所在的文件夹不存在。"},
         {"plain/picture.bmp", "文件所在的文件夹不存在。"},
     };

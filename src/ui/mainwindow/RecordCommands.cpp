@@ -10,13 +10,25 @@ namespace moyan {
 
 namespace {
 
-using Writer = std::function<std::optional<std::string>(const QString& path)>;
+using Writer =
+    std::function<std::optional<std::string>(const QString& path, const KeepGoing& keepGoing)>;
 
-void exportPicture(Form1& w, const char* filter, const Writer& write) {
+// Steps of the progress dialog over a whole export.
+constexpr int kProgressSteps = 1000;
+
+// Exports with the long commands' progress dialog, shown once the export is clearly going to
+// take a while. After 取消 there is neither the file nor a temporary one, and nothing to say.
+void exportPicture(Form1& w, const char* filter, const char* label, const Writer& write) {
     const auto path = w.dialogs().saveFileName(texts::kExportDialog, filter);
     if (!path || path->empty()) return;
-    if (const auto failure = write(QString::fromStdString(*path)))
-        w.dialogs().messageBox(std::string(texts::kExportFailed) + *failure);
+    auto progress = w.dialogs().startProgress(label, kProgressSteps);
+    bool cancelled = false;
+    const auto failure = write(QString::fromStdString(*path), [&](double done) {
+        if (!cancelled) cancelled = !progress->step(static_cast<int>(done * kProgressSteps));
+        return !cancelled;
+    });
+    progress.reset();
+    if (failure && !cancelled) w.dialogs().messageBox(std::string(texts::kExportFailed) + *failure);
 }
 
 void exportPng(Form1& w) {
@@ -28,9 +40,11 @@ void exportPng(Form1& w) {
         w.dialogs().messageBox(texts::kPngScaleInvalid);
         return;
     }
-    exportPicture(w, texts::kPngFilter, [&w, scale](const QString& path) {
-        return writePng(w.canvas().image(), w.canvas().record(), scale, path);
-    });
+    exportPicture(w, texts::kPngFilter, texts::kExportingPng,
+                  [&w, scale](const QString& path, const KeepGoing& keepGoing) {
+                      return writePng(w.canvas().image(), w.canvas().record(), scale, path,
+                                      keepGoing);
+                  });
 }
 
 }  // namespace
@@ -44,12 +58,16 @@ void bindRecordCommands(Form1& w) {
             {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
 
     w.bind("dcsvg", [&w] {
-        exportPicture(w, texts::kSvgFilter,
-                      [&w](const QString& path) { return writeSvg(w.canvas().record(), path); });
+        exportPicture(w, texts::kSvgFilter, texts::kExportingSvg,
+                      [&w](const QString& path, const KeepGoing& keepGoing) {
+                          return writeSvg(w.canvas().record(), path, keepGoing);
+                      });
     });
     w.bind("dcpdf", [&w] {
-        exportPicture(w, texts::kPdfFilter,
-                      [&w](const QString& path) { return writePdf(w.canvas().record(), path); });
+        exportPicture(w, texts::kPdfFilter, texts::kExportingPdf,
+                      [&w](const QString& path, const KeepGoing& keepGoing) {
+                          return writePdf(w.canvas().record(), path, keepGoing);
+                      });
     });
     w.bind("dcpng", [&w] { exportPng(w); });
 }

@@ -218,6 +218,37 @@ TEST_F(FivePointCurveTest, AwkwardPointsNeverPutInfinityOrNaNIntoTheCanvas) {
     }
 }
 
+// Beside the end of the float range, the last piece of an interval overshoots its end point by a
+// rounding step, and the height there is beyond single precision: it used to reach the canvas as
+// infinity. Now every coordinate goes through the checked conversion and the curve is refused
+// whole, with a message, before anything is drawn.
+TEST_F(FivePointCurveTest, ACurvePointBeyondSinglePrecisionRefusesTheWholeCurve) {
+    const struct {
+        const char* what;
+        std::vector<std::pair<float, float>> points;
+    } cases[] = {
+        {"as found",
+         {{-81.7292633f, -43.2110367f}, {-60.3319016f, 38.6187935f}, {0, 3.40282347e38f}}},
+        // The same through the mouse's coordinates, as the command fuzz target's seed has it.
+        {"through the mouse",
+         {{-82.0f, -44 + 202 / 256.0f},
+          {-61 + 75 / 256.0f, 38 + 158 / 256.0f},
+          {0, 3.40282347e38f}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        canvas.reset();
+        dialogs.shown.clear();
+        state.setControlCount(0);
+        for (auto [x, y] : c.points) ASSERT_TRUE(state.addControlPoint(x, y));
+        canvas.setEnabled(true);
+        drawFivePointCurve(ctx);
+        EXPECT_EQ(dialogs.messages(), std::vector<std::string>{texts::kCurveOutOfRange});
+        EXPECT_TRUE(canvas.lines().empty());
+        EXPECT_TRUE(canvas.enabled());
+    }
+}
+
 TEST_F(FivePointCurveTest, NoPointsAsksForThemAndOnePointDrawsNothing_BothDisable) {
     for (int n : {0, 1}) {
         dialogs.shown.clear();

@@ -2,8 +2,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 #include "core/survey/SurveyFixture.h"
+#include "files/FileTexts.h"
+#include "support/SmallDisk.h"
 #include "survey/Interpolation.h"
 #include "survey/NodeElevation.h"
 #include "survey/SurveyTexts.h"
@@ -201,15 +205,43 @@ TEST_F(NodeElevationTest, SavingReplacesAnOldFileWhole) {
 
 TEST_F(NodeElevationTest, AFailedSaveIsReportedAndLeavesNothingBehind) {
     std::filesystem::create_directories(dir / "taken" / "inside");
-    const std::string cases[] = {(dir / "taken").string(),
-                                 (dir / "missing" / "nodes.txt").string()};
-    for (const std::string& target : cases) {
+    const struct {
+        std::string target;
+        const char* reason;
+    } cases[] = {{(dir / "taken").string(), "这个名字是一个文件夹，不能用作文件名。"},
+                 {(dir / "missing" / "nodes.txt").string(), "文件所在的文件夹不存在。"}};
+    for (const auto& [target, reason] : cases) {
         dialogs.shown.clear();
         run(surveyFixture("points.txt").string(), target);
-        EXPECT_EQ(dialogs.messages().back(), "无法写入文件“" + target + "”，结点高程没有保存。");
+        EXPECT_EQ(dialogs.messages().back(),
+                  "无法写入文件“" + target + "”，结点高程没有保存。\r\n" + reason);
         EXPECT_EQ(entries(), std::vector<std::string>{"taken"});
         EXPECT_TRUE(std::filesystem::exists(dir / "taken" / "inside"));
     }
+}
+
+// The node file goes through the program's one file writer like every picture: on a full disk
+// the old file stays byte for byte and the user hears why.
+TEST_F(NodeElevationTest, AFullDiskKeepsTheOldNodeFileAndSaysWhy) {
+    std::filesystem::create_directories(dir / "disk");
+    testing::SmallDisk disk(dir / "disk");
+    if (const auto why = disk.mount("size=64k"); !why.empty()) GTEST_SKIP() << why;
+    const std::string old = "\"old result\"\r\n1,2,3\r\n";
+    const std::string target = (dir / "disk" / "nodes.txt").string();
+    {
+        std::ofstream out(target, std::ios::binary);
+        out << old;
+    }
+    disk.fillLeaving(0);  // not even the first block of the new file fits
+    run(surveyFixture("points.txt").string(), target);
+    EXPECT_EQ(dialogs.messages().back(),
+              "无法写入文件“" + target + "”，结点高程没有保存。\r\n" + texts::kDiskFull);
+    EXPECT_EQ(fileBytes(target), old);
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir / "disk"))
+        names.push_back(e.path().filename());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"filler", "nodes.txt"}));
 }
 
 }  // namespace
