@@ -4,6 +4,7 @@
 
 #include "ui/startup/AppSetup.h"
 #include "ui/startup/CommandLine.h"
+#include "ui/startup/DisplayCheck.h"
 #include "ui/mainwindow/Form1.h"
 #include "ui/startup/StartUp.h"
 
@@ -17,6 +18,12 @@ int main(int argc, char* argv[]) {
         std::fputs(commandLine.out.c_str(), stdout);
         std::fputs(commandLine.err.c_str(), stderr);
         return commandLine.status;
+    }
+    // Qt aborts with a core dump when it finds no display; say why in one line instead.
+    if (const auto failure =
+            moyan::checkDisplay(commandLine, moyan::runningDisplaySystem(commandLine))) {
+        std::fprintf(stderr, "%s\n", failure->message.c_str());
+        return failure->status;
     }
 
     QApplication app(argc, argv);
