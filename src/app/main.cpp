@@ -2,10 +2,10 @@
 #include <cstdio>
 #include <memory>
 
+#include "ui/mainwindow/Form1.h"
 #include "ui/startup/AppSetup.h"
 #include "ui/startup/CommandLine.h"
 #include "ui/startup/DisplayCheck.h"
-#include "ui/mainwindow/Form1.h"
 #include "ui/startup/StartUp.h"
 
 int main(int argc, char* argv[]) {
@@ -20,13 +20,15 @@ int main(int argc, char* argv[]) {
         return commandLine.status;
     }
     // Qt aborts with a core dump when it finds no display; say why in one line instead.
-    if (const auto failure =
-            moyan::checkDisplay(commandLine, moyan::runningDisplaySystem(commandLine))) {
+    moyan::DisplaySystem displaySystem = moyan::runningDisplaySystem(commandLine);
+    if (const auto failure = moyan::checkDisplay(commandLine, displaySystem)) {
         std::fprintf(stderr, "%s\n", failure->message.c_str());
         return failure->status;
     }
 
     QApplication app(argc, argv);
+    // Qt is connected now; the check's own connection may go.
+    displaySystem = {};
     QApplication::setApplicationName("墨砚画板");
     QGuiApplication::setDesktopFileName("org.moyan.Moyan");
     moyan::setUpChineseApplication(app);

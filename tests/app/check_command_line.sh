@@ -97,7 +97,10 @@ if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
         fail "--no-intro also showed '$(xdotool getwindowname "$w")' ($(xdotool getwindowgeometry "$w" | tr '\n' ' '))"
     done
     kill "$app"
+    wait "$app" 2>/dev/null
     app=""
+    kill "$xvfb"
+    wait "$xvfb" 2>/dev/null
 else
     fail "Xvfb and xdotool are needed for the --no-intro check"
 fi

@@ -63,6 +63,29 @@ std::optional<StartFailure> platformFailure(const std::string& platform,
     return std::nullopt;
 }
 
+#ifdef MOYAN_HAVE_XCB
+// One connection to an X server, closed when it is dropped or another is opened.
+class XConnection {
+  public:
+    XConnection() = default;
+    XConnection(const XConnection&) = delete;
+    XConnection& operator=(const XConnection&) = delete;
+    ~XConnection() { close(); }
+    void open(const std::string& display) {
+        close();
+        connection_ = xcb_connect(display.c_str(), nullptr);
+    }
+    bool answers() const { return connection_ && xcb_connection_has_error(connection_) == 0; }
+
+  private:
+    void close() {
+        if (connection_) xcb_disconnect(connection_);
+        connection_ = nullptr;
+    }
+    xcb_connection_t* connection_ = nullptr;
+};
+#endif
+
 }  // namespace
 
 std::optional<StartFailure> checkDisplay(const CommandLine& commandLine,
@@ -131,17 +154,16 @@ DisplaySystem runningDisplaySystem(const CommandLine& commandLine) {
         }
         return names;
     };
-    system.xServerAnswers = [](const std::string& display) {
 #ifdef MOYAN_HAVE_XCB
-        xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
-        const bool answers = xcb_connection_has_error(connection) == 0;
-        xcb_disconnect(connection);
-        return answers;
-#else
-        (void)display;
-        return true;
-#endif
+    auto held = std::make_shared<XConnection>();
+    system.heldConnection = held;
+    system.xServerAnswers = [held](const std::string& display) {
+        held->open(display);
+        return held->answers();
     };
+#else
+    system.xServerAnswers = [](const std::string&) { return true; };
+#endif
     system.waylandAnswers = [display = system.waylandDisplay,
                              runtime = variable("XDG_RUNTIME_DIR")] {
         const std::string name = display.value_or("").empty() ? "wayland-0" : *display;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +26,10 @@ struct DisplaySystem {
     // Whether the Wayland compositor's socket is there (WAYLAND_DISPLAY, or wayland-0, in
     // XDG_RUNTIME_DIR).
     std::function<bool()> waylandAnswers;
+    // Holds the X connection the check made open as long as this object lives: an X server
+    // resets when its last client leaves (Xvfb does by default), and a reset just as Qt
+    // connects would refuse Qt. Kept until QApplication has connected.
+    std::shared_ptr<void> heldConnection;
 };
 
 struct StartFailure {
