@@ -2,7 +2,9 @@
 # Builds the Debian package from a configured build folder, installs it (with dpkg -i when run
 # as root, otherwise unpacked into a fresh root with dpkg -x) and checks what it put in place:
 # the program answers --version from its installed path, the menu entry and the AppStream
-# metainfo validate, the icon is there at every size, and the package names its dependencies.
+# metainfo validate, the icon is there at every size, the package names its dependencies, and
+# its copyright file, changelog and manual page are there and agree with the build. lintian must
+# find no error and no warning.
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -10,7 +12,7 @@ id=org.moyan.Moyan
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-for tool in cpack dpkg-deb desktop-file-validate appstreamcli; do
+for tool in cpack dpkg-deb desktop-file-validate appstreamcli lintian man dpkg-parsechangelog; do
     command -v "$tool" >/dev/null || { echo "check-package needs $tool"; exit 1; }
 done
 
@@ -41,10 +43,12 @@ fi
 program="$root/usr/bin/moyan"
 [ -x "$program" ] || fail "no program at $program"
 version=$(grep -m1 -oP 'project\(moyan VERSION \K[0-9.]+' "$here/CMakeLists.txt")
+date=$(grep -m1 -oP 'set\(MOYAN_RELEASE_DATE \K[0-9-]+' "$here/CMakeLists.txt")
 # No display: --version must answer without one.
 got=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --version 2>&1) ||
     fail "$program --version failed: $got"
-[ "$got" = "墨砚画板 版本 $version" ] || fail "$program --version printed '$got'"
+[ "$(head -1 <<<"$got")" = "墨砚画板 版本 $version" ] || fail "$program --version printed '$got'"
+grep -q "GPL-3.0-or-later" <<<"$got" || fail "$program --version names no licence: '$got'"
 [ -z "$root" ] && { command -v moyan >/dev/null || fail "moyan is not on the PATH after dpkg -i"; }
 
 desktop="$root/usr/share/applications/$id.desktop"
@@ -55,7 +59,53 @@ grep -qx "Name=墨砚画板" "$desktop" || fail "the menu entry is not named 墨
 metainfo="$root/usr/share/metainfo/$id.metainfo.xml"
 [ -f "$metainfo" ] || fail "no $metainfo"
 appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects $metainfo"
-grep -q "<release version=\"$version\"" "$metainfo" || fail "no release entry for $version"
+appstream=$(appstreamcli validate --no-net "$metainfo" 2>&1)
+grep -Eq "^(E|W):" <<<"$appstream" && fail "appstreamcli warns about $metainfo: $appstream"
+grep -q "<release version=\"$version\" date=\"$date\"" "$metainfo" ||
+    fail "no release entry for $version of $date"
+grep -q "<project_license>GPL-3.0-or-later</project_license>" "$metainfo" ||
+    fail "the metainfo names no project licence"
+grep -Eq "example\.(org|com|net)" "$metainfo" && fail "the metainfo points at a placeholder host"
+
+doc="$root/usr/share/doc/moyan"
+[ -f "$doc/copyright" ] || fail "no $doc/copyright"
+head -1 "$doc/copyright" | grep -q "^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ||
+    fail "the copyright file is not in the machine-readable format"
+for named in "License: GPL-3+" org.moyan.Moyan.svg fonts-wqy-microhei /usr/share/common-licenses/GPL-3; do
+    grep -qF "$named" "$doc/copyright" || fail "the copyright file does not name $named"
+done
+if [ -f "$doc/changelog.gz" ]; then
+    zcat "$doc/changelog.gz" >"$out/changelog"
+    [ "$(dpkg-parsechangelog -l "$out/changelog" -S Version)" = "$version" ] ||
+        fail "the changelog's newest entry is not $version"
+    [ "$(date -u -d "$(dpkg-parsechangelog -l "$out/changelog" -S Date)" +%F)" = "$date" ] ||
+        fail "the changelog's newest entry is not dated $date"
+else
+    fail "no $doc/changelog.gz"
+fi
+
+manpage="$root/usr/share/man/man1/moyan.1.gz"
+if [ -f "$manpage" ]; then
+    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$manpage" 2>&1 >"$out/moyan.1.txt")
+    [ -z "$warnings" ] || fail "man warns about the manual page: $warnings"
+    zcat "$manpage" | grep -q "^\.TH MOYAN 1 \"$date\" \"moyan $version\"" ||
+        fail "the manual page is not of version $version of $date"
+    # Every option --help lists is described.
+    for option in $(env -u DISPLAY "$program" --help | grep -oE -- "--?[a-z?-]+"); do
+        grep -qF -- "$option" "$out/moyan.1.txt" || fail "the manual page does not describe $option"
+    done
+    for section in OPTIONS FILES ENVIRONMENT; do
+        grep -q "^$section" "$out/moyan.1.txt" || fail "the manual page has no $section"
+    done
+else
+    fail "no $manpage"
+fi
+
+# Overrides, if ever needed, live in packaging/lintian-overrides, each with its reason.
+# (Its complaint about running as root goes to standard error, which is left out.)
+lintian_out=$(lintian --fail-on error,warning --display-level ">=warning" "$deb" 2>"$out/lintian.err") ||
+    fail "lintian: $lintian_out $(cat "$out/lintian.err")"
+echo "lintian: ${lintian_out:-no errors and no warnings}"
 
 icons="$root/usr/share/icons/hicolor"
 [ -f "$icons/scalable/apps/$id.svg" ] || fail "no scalable icon"

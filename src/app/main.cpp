@@ -5,6 +5,7 @@
 #include "ui/mainwindow/Form1.h"
 #include "ui/startup/AppSetup.h"
 #include "ui/startup/CommandLine.h"
+#include "ui/startup/DisplayCheck.h"
 #include "ui/startup/StartUp.h"
 
 int main(int argc, char* argv[]) {
@@ -18,8 +19,16 @@ int main(int argc, char* argv[]) {
         std::fputs(commandLine.err.c_str(), stderr);
         return commandLine.status;
     }
+    // Qt aborts with a core dump when it finds no display; say why in one line instead.
+    moyan::DisplaySystem displaySystem = moyan::runningDisplaySystem(commandLine);
+    if (const auto failure = moyan::checkDisplay(commandLine, displaySystem)) {
+        std::fprintf(stderr, "%s\n", failure->message.c_str());
+        return failure->status;
+    }
 
     QApplication app(argc, argv);
+    // Qt is connected now; the check's own connection may go.
+    displaySystem = {};
     QApplication::setApplicationName("墨砚画板");
     QGuiApplication::setDesktopFileName("org.moyan.Moyan");
     moyan::setUpChineseApplication(app);

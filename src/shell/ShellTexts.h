@@ -34,12 +34,16 @@ inline constexpr const char* kAboutCaptionPrefix = "关于 ";
 inline constexpr const char* kAboutSentence =
     "    通过本程序可以绘制一些精美的几何图案，请在使用后提出宝贵的建议。";
 // The About description around the fixed sentence: who wrote the program before it, and after
-// seven line breaks the contact lines, a greeting, the signature and the date.
+// seven line breaks the contact lines, a greeting and the signature; the release date, which
+// the build supplies, comes last.
 inline constexpr const char* kAboutCredits =
     "本程序由墨砚工作室编写，使用 C++ 与 Qt 开发，在 Linux 上构建并测试。";
 inline constexpr const char* kAboutClosingLines[] = {
     "联系方式：墨砚工作室，请在程序的项目页面留言。", "欢迎来信交流绘图与几何的心得。",
-    "祝您使用愉快！", "墨砚工作室", "2024 年 6 月"};
+    "祝您使用愉快！", "墨砚工作室"};
+// The release date as the About box writes it: year and month.
+inline constexpr const char* kYearSuffix = " 年 ";
+inline constexpr const char* kMonthSuffix = " 月";
 // The splash's eight credits; a click on one of the first five goes on to the main window.
 inline constexpr const char* kSplashCredits[] = {
     "程序设计：墨砚工作室",     "界面设计：墨砚工作室", "几何算法：墨砚工作室",  "测试：墨砚工作室",
@@ -58,6 +62,23 @@ inline constexpr const char* kVersionOption = "显示版本并退出。";
 inline constexpr const char* kNoIntroOption = "跳过开始窗口与封面，直接打开主窗口。";
 inline constexpr const char* kUnknownOption = "未知的选项：";
 inline constexpr const char* kUnexpectedArgument = "多余的参数：";
-inline constexpr const char* kBadCommandLine = "命令行有误：";
+inline constexpr const char* kOptionTakesNoValue = "这个选项不带值：";
+inline constexpr const char* kOptionNeedsValue = "这个选项缺少值：";
+inline constexpr const char* kOptionValueApart = "这个选项的值要用空格与它隔开：";
+// After the version line of --version.
+inline constexpr const char* kLicenceLines[] = {
+    "许可证：GPL-3.0-or-later（GNU 通用公共许可证第 3 版或任何更新的版本）"
+    "<https://www.gnu.org/licenses/gpl-3.0.html>",
+    "这是自由软件：您可以自由地修改和再发布它。在法律允许的范围内，本软件不提供任何担保。"};
+
+// Starting without a display. A text ending in "=" is followed by the variable's value and "）".
+inline constexpr const char* kNoDisplay = "无法连接到图形显示（DISPLAY 未设置）";
+inline constexpr const char* kDisplayUnreachable = "无法连接到图形显示（DISPLAY=";
+inline constexpr const char* kWaylandUnreachable = "无法连接到图形显示（WAYLAND_DISPLAY=";
+inline constexpr const char* kNoWaylandDisplay = "无法连接到图形显示（WAYLAND_DISPLAY 未设置）";
+inline constexpr const char* kUnknownPlatform = "没有这个图形平台：";
+inline constexpr const char* kUnknownPlatformFromEnvironment =
+    "环境变量 QT_QPA_PLATFORM 指定的图形平台不存在：";
+inline constexpr const char* kAvailablePlatforms = "（可用的有：";
 
 }  // namespace moyan::texts

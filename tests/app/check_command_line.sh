@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs the real program with command-line options: --help, --version and a wrong option with no
-# display at all (they must answer without opening a window), then --no-intro on a virtual X
+# display at all (they must answer without opening a window), a start with no display or a
+# silent one (one line of ours, status 1, never Qt's abort), then --no-intro on a virtual X
 # display, where the main window must come up with no start window or splash before it.
 set -uo pipefail
 program=$1
@@ -22,18 +23,57 @@ grep -q -- "--no-intro .*直接打开主窗口" "$work/out" || fail "--help does
 for option in --version -v; do
     nodisplay "$option"; rc=$?
     [ $rc -eq 0 ] || fail "$option exited with $rc: $(cat "$work/err")"
-    [ "$(cat "$work/out")" = "墨砚画板 版本 $3" ] || fail "$option printed '$(cat "$work/out")'"
+    [ "$(head -1 "$work/out")" = "墨砚画板 版本 $3" ] || fail "$option printed '$(cat "$work/out")'"
+    grep -q "GPL-3.0-or-later" "$work/out" || fail "$option names no licence"
 done
 
-for wrong in --bogus -x "--no-intro=yes" stray; do
-    nodisplay "$wrong"; rc=$?
-    [ $rc -ne 0 ] || fail "$wrong exited with 0"
-    [ $rc -lt 128 ] || fail "$wrong crashed (status $rc)"
-    grep -q "^用法：moyan \[选项\]" "$work/err" || fail "$wrong printed no usage: $(cat "$work/err")"
-    [ ! -s "$work/out" ] || fail "$wrong wrote to standard output"
-done
-nodisplay --bogus
-grep -q "未知的选项：--bogus" "$work/err" || fail "the unknown option is not named"
+# Each wrong command line: status 2, our line naming the fault, the usage, and no word of Qt's
+# own English messages.
+while IFS='|' read -r fault args; do
+    # shellcheck disable=SC2086
+    nodisplay $args; rc=$?
+    [ $rc -eq 2 ] || fail "'$args' exited with $rc, not 2: $(cat "$work/err")"
+    [ "$(head -1 "$work/err")" = "$fault" ] || fail "'$args' said '$(head -1 "$work/err")', not '$fault'"
+    grep -q "^用法：moyan \[选项\]" "$work/err" || fail "'$args' printed no usage: $(cat "$work/err")"
+    grep -Eqi "unknown|missing|unexpected|value|option|qt" "$work/err" &&
+        fail "'$args' answered in English: $(cat "$work/err")"
+    [ ! -s "$work/out" ] || fail "'$args' wrote to standard output"
+done <<'EOF'
+未知的选项：--bogus|--bogus
+未知的选项：-x|-x
+这个选项不带值：--no-intro=x|--no-intro=x
+这个选项不带值：--no-intro=yes|--no-intro=yes
+这个选项缺少值：-platform|-platform
+这个选项缺少值：--platform|--no-intro --platform
+这个选项的值要用空格与它隔开：-platform=xcb|-platform=xcb
+多余的参数：stray|stray
+EOF
+
+# A start without a display: one line of ours and status 1, not Qt's abort (status 134).
+expect_start_failure() {
+    local status=$1 line=$2
+    shift 2
+    timeout 20 "$@" >"$work/out" 2>"$work/err"; rc=$?
+    [ $rc -eq "$status" ] || fail "'$*' exited with $rc, not $status: $(cat "$work/err")"
+    [ "$(cat "$work/err")" = "$line" ] || fail "'$*' said '$(cat "$work/err")', not '$line'"
+    [ ! -s "$work/out" ] || fail "'$*' wrote to standard output: $(cat "$work/out")"
+}
+expect_start_failure 1 "无法连接到图形显示（DISPLAY 未设置）" \
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program"
+expect_start_failure 1 "无法连接到图形显示（DISPLAY 未设置）" \
+    env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen "$program" -platform xcb
+# A display number no X server listens on: the highest one X allows a socket for.
+expect_start_failure 1 "无法连接到图形显示（DISPLAY=:65534）" \
+    env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:65534 "$program" --no-intro
+env -u DISPLAY QT_QPA_PLATFORM=bogus "$program" >"$work/out" 2>"$work/err"; rc=$?
+[ $rc -eq 1 ] || fail "QT_QPA_PLATFORM=bogus exited with $rc, not 1: $(cat "$work/err")"
+grep -qx "环境变量 QT_QPA_PLATFORM 指定的图形平台不存在：bogus（可用的有：.*）" "$work/err" ||
+    fail "QT_QPA_PLATFORM=bogus said: $(cat "$work/err")"
+nodisplay -platform bogus; rc=$?
+[ $rc -eq 2 ] || fail "-platform bogus exited with $rc, not 2: $(cat "$work/err")"
+grep -q "^没有这个图形平台：bogus（可用的有：.*xcb" "$work/err" ||
+    fail "-platform bogus said: $(cat "$work/err")"
+[ "$(wc -l <"$work/err")" -eq 1 ] || fail "-platform bogus said more than one line: $(cat "$work/err")"
 
 if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
@@ -41,19 +81,26 @@ if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
     app=""
     trap '[ -n "$app" ] && kill "$app" 2>/dev/null; kill "$xvfb" 2>/dev/null' EXIT
     for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+    [ -s "$work/display" ] || { echo "FAIL: Xvfb did not start: $(cat "$work/xvfb.log")"; exit 1; }
     export DISPLAY=":$(cat "$work/display")"
     # On the virtual display, whatever platform the surrounding test run chose.
-    env -u QT_QPA_PLATFORM "$program" --no-intro >"$work/no-intro.log" 2>&1 &
+    env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$program" --no-intro >"$work/no-intro.log" 2>&1 &
     app=$!
     main=$(timeout 20 xdotool search --sync --onlyvisible --name "^墨砚画板$" | head -1)
-    [ -n "$main" ] || fail "--no-intro opened no main window"
+    if [ -z "$main" ]; then
+        kill -0 "$app" 2>/dev/null && state="is running" || state="ended"
+        fail "--no-intro opened no main window in 20 s; the program $state; its output: $(cat "$work/no-intro.log")"
+    fi
     # The start window (DEREZ) and the splash (绘卷功课) must not show beside it.
     others=$(xdotool search --onlyvisible --name "." 2>/dev/null | grep -vx "$main" || true)
     for w in $others; do
         fail "--no-intro also showed '$(xdotool getwindowname "$w")' ($(xdotool getwindowgeometry "$w" | tr '\n' ' '))"
     done
     kill "$app"
+    wait "$app" 2>/dev/null
     app=""
+    kill "$xvfb"
+    wait "$xvfb" 2>/dev/null
 else
     fail "Xvfb and xdotool are needed for the --no-intro check"
 fi

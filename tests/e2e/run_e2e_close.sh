@@ -52,7 +52,7 @@ xdotool type --delay 50 "10"
 xdotool key Return
 xdotool type --delay 50 "20"
 xdotool key Return
-dialog=$(xdotool search --sync --onlyvisible --name "^文字$" | head -1)
+dialog=$(find_window "^文字$") || exit 1
 sleep 1
 xdotool type --delay 50 "8"
 sleep 0.5
@@ -132,7 +132,7 @@ EOF
 # focus starts on the default button 保存 and Tab moves it along the row.
 answer_question() {
     local box
-    box=$(xdotool search --sync --onlyvisible --name "^文件保存$" | head -1)
+    box=$(find_window "^文件保存$") || exit 1
     sleep 0.5
     [ "$(focused_name)" = "文件保存" ] || { echo "the save question does not have the focus"; exit 1; }
     for _ in $(seq "$1"); do xdotool key Tab; sleep 0.1; done

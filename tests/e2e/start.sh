@@ -2,7 +2,7 @@
 # virtual X display and the real program on it, goes through the start window and splash to the
 # main window, and finds the drawing area. Leaves `main` (the main window), `app` (the program's
 # process), `cx cy` (the drawing area's top-left corner on the screen) and `ox oy` (the client
-# area's top-left corner), and the helpers shot and click_at.
+# area's top-left corner), and the helpers shot, click_at and find_window.
 for tool in Xvfb xdotool import convert python3; do
     command -v "$tool" >/dev/null || { echo "e2e needs $tool"; exit 1; }
 done
@@ -16,20 +16,45 @@ cleanup() {
 }
 trap cleanup EXIT
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "Xvfb did not start within 5 s: $(cat "$work/xvfb.log")"; exit 1; }
 export DISPLAY=":$(cat "$work/display")"
 
-"$program" >"$work/program.log" 2>&1 &
+# On this virtual display whatever platform the surrounding run chose (a CI run often sets
+# QT_QPA_PLATFORM=offscreen, and the program would then draw nowhere).
+env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$program" >"$work/program.log" 2>&1 &
 app=$!
+
+# The visible window whose name matches $1, waited for up to ${2:-20} s; says why when there is
+# none: the program ended, or it is running but showed no such window.
+find_window() {
+    local w deadline=$((SECONDS + ${2:-20}))
+    while :; do
+        w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1) || true
+        [ -n "$w" ] && { echo "$w"; return 0; }
+        if [ -n "$app" ] && ! kill -0 "$app" 2>/dev/null; then
+            echo "the program ended before a window named '$1' showed;" \
+                "its output: $(cat "$work/program.log")" >&2
+            return 1
+        fi
+        if [ $SECONDS -ge $deadline ]; then
+            echo "no window named '$1' after ${2:-20} s; the program is running;" \
+                "its output: $(cat "$work/program.log")" >&2
+            return 1
+        fi
+        sleep 0.1
+    done
+}
+
 # The start window gives way to the splash after two seconds; a click on the splash window
 # opens the main window. Clicks are repeated until it shows, so a slow machine cannot lose one.
-splash=$(xdotool search --sync --onlyvisible --name "^绘卷功课$" | head -1)
+splash=$(find_window "^绘卷功课$" 15) || exit 1
 main=""
 for _ in $(seq 20); do
     sleep 0.5
     xdotool mousemove --window "$splash" 4 4 click 1 2>/dev/null || true
     main=$(xdotool search --onlyvisible --name "^墨砚画板$" 2>/dev/null | head -1) && [ -n "$main" ] && break
 done
-[ -n "$main" ] || { echo "the main window did not open"; exit 1; }
+[ -n "$main" ] || { echo "the main window did not open after 10 s of clicks on the splash"; exit 1; }
 sleep 1
 
 shot() { import -window root "$work/$1.png" && convert "$work/$1.png" "$work/$1.ppm"; }

@@ -15,6 +15,8 @@ TEST(CommandLine, OptionsThatStartTheProgram) {
         // Qt's own options are left for QApplication, with or without their value.
         {{"moyan", "-platform", "offscreen", "--no-intro"}, true},
         {{"moyan", "-style=fusion", "-reverse"}, false},
+        {{"moyan", "--style", "fusion", "-no-intro", "-stylesheet=a.qss"}, true},
+        {{"moyan", "-platform", "--no-intro"}, false},
     };
     for (const auto& c : cases) {
         const CommandLine line = readCommandLine(c.arguments);
@@ -24,7 +26,7 @@ TEST(CommandLine, OptionsThatStartTheProgram) {
 }
 
 TEST(CommandLine, HelpAndVersionEndWithoutAWindow) {
-    for (const char* option : {"--help", "-h", "-?"}) {
+    for (const char* option : {"--help", "-h", "-?", "-help"}) {
         const CommandLine line = readCommandLine({"moyan", option});
         EXPECT_TRUE(line.exit) << option;
         EXPECT_EQ(line.status, 0) << option;
@@ -35,27 +37,56 @@ TEST(CommandLine, HelpAndVersionEndWithoutAWindow) {
     const CommandLine version = readCommandLine({"moyan", "--version", "--no-intro"});
     EXPECT_TRUE(version.exit);
     EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.out, "墨砚画板 版本 " MOYAN_VERSION "\n");
+    EXPECT_EQ(version.out.rfind("墨砚画板 版本 " MOYAN_VERSION "\n", 0), 0u) << version.out;
+    // The licence follows the version.
+    EXPECT_NE(version.out.find("GPL-3.0-or-later"), std::string::npos) << version.out;
 }
 
+// Qt's -platform and -platformpluginpath decide whether a window can open; the parser hands
+// them on, the last of each given, in either spelling.
+TEST(CommandLine, KeepsThePlatformQtWillUse) {
+    const CommandLine line = readCommandLine({"moyan", "-platform", "xcb", "--platform",
+                                              "offscreen", "-platformpluginpath", "/opt/qpa"});
+    EXPECT_FALSE(line.exit) << line.err;
+    EXPECT_EQ(line.platform, "offscreen");
+    EXPECT_EQ(line.platformPluginPath, "/opt/qpa");
+    EXPECT_EQ(readCommandLine({"moyan"}).platform, "");
+}
+
+// Every fault is named in our words: the Chinese line, then the usage, nothing from Qt's parser
+// in English, and status 2.
 TEST(CommandLine, AWrongCommandLineNamesTheFaultAndShowsTheUsage) {
     const struct {
         QStringList arguments;
         const char* fault;
     } cases[] = {
-        {{"moyan", "--bogus"}, "未知的选项：--bogus"},
-        {{"moyan", "-x"}, "未知的选项：-x"},
-        {{"moyan", "drawing.bmp"}, "多余的参数：drawing.bmp"},
-        {{"moyan", "--no-intro=1"}, "命令行有误："},
-        {{"moyan", "-platform"}, "命令行有误："},
+        {{"moyan", "--bogus"}, "未知的选项：--bogus\n"},
+        {{"moyan", "-x"}, "未知的选项：-x\n"},
+        {{"moyan", "--bogus=3"}, "未知的选项：--bogus\n"},
+        {{"moyan", "-hv"}, "未知的选项：-hv\n"},
+        {{"moyan", "drawing.bmp"}, "多余的参数：drawing.bmp\n"},
+        {{"moyan", "--", "--no-intro"}, "多余的参数：--no-intro\n"},
+        {{"moyan", "-"}, "多余的参数：-\n"},
+        {{"moyan", "--no-intro=1"}, "这个选项不带值：--no-intro=1\n"},
+        {{"moyan", "--no-intro=x"}, "这个选项不带值：--no-intro=x\n"},
+        {{"moyan", "--version="}, "这个选项不带值：--version=\n"},
+        {{"moyan", "-reverse=1"}, "这个选项不带值：-reverse=1\n"},
+        {{"moyan", "-platform"}, "这个选项缺少值：-platform\n"},
+        {{"moyan", "--no-intro", "--style"}, "这个选项缺少值：--style\n"},
+        {{"moyan", "-platform=xcb"}, "这个选项的值要用空格与它隔开：-platform=xcb\n"},
+        // A fault decides even after --help: the user asked for something the program cannot
+        // follow.
+        {{"moyan", "--help", "--bogus"}, "未知的选项：--bogus\n"},
     };
     for (const auto& c : cases) {
         const CommandLine line = readCommandLine(c.arguments);
         EXPECT_TRUE(line.exit) << c.fault;
-        EXPECT_NE(line.status, 0) << c.fault;
+        EXPECT_EQ(line.status, 2) << c.fault;
         EXPECT_EQ(line.err.rfind(c.fault, 0), 0u) << line.err;
         EXPECT_NE(line.err.find("用法：moyan [选项]"), std::string::npos) << c.fault;
         EXPECT_TRUE(line.out.empty()) << c.fault;
+        for (const char* english : {"Unknown", "Missing", "Unexpected", "value", "option"})
+            EXPECT_EQ(line.err.find(english), std::string::npos) << line.err;
     }
 }
 

@@ -304,6 +304,16 @@ TEST(AboutDescription, TheFixedSentenceFollowsTheCreditsAndSevenBreaks) {
         QString::fromStdString(aboutDescription()).contains(QRegularExpression("[^\r]\n")));
 }
 
+// The About box signs with the release date the build gives the AppStream release and the
+// changelog, as year and month.
+TEST(AboutDescription, EndsWithTheReleaseDateOfTheBuild) {
+    const QString date = MOYAN_RELEASE_DATE;
+    const QStringList parts = date.split('-');
+    ASSERT_EQ(parts.size(), 3) << date.toStdString();
+    const QString expected = QString("%1 年 %2 月").arg(parts[0].toInt()).arg(parts[1].toInt());
+    EXPECT_EQ(QString::fromStdString(aboutDescription()).split("\r\n").last(), expected);
+}
+
 // Linux is the one platform the program is built and tested on; the windows claim no other.
 TEST_F(AboutTest, TheWindowsNameOnlyThePlatformThatIsBuiltAndTested) {
     clickButton("help");

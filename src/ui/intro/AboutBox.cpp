@@ -18,9 +18,8 @@ namespace moyan {
 std::string aboutDescription() {
     std::string text = std::string(texts::kAboutCredits) + "\r\n" + texts::kAboutSentence;
     for (int i = 0; i < 7; ++i) text += "\r\n";
-    for (std::size_t i = 0; i < std::size(texts::kAboutClosingLines); ++i)
-        text += (i ? "\r\n" : "") + std::string(texts::kAboutClosingLines[i]);
-    return text;
+    for (const char* line : texts::kAboutClosingLines) text += std::string(line) + "\r\n";
+    return text + releaseDateText();
 }
 
 AboutBox::AboutBox(Dialogs& dialogs, QWidget* mainWindow)

@@ -12,4 +12,10 @@ inline std::string versionText() {
            std::to_string(MOYAN_VERSION_MINOR) + "." + std::to_string(MOYAN_VERSION_PATCH);
 }
 
+// The release's year and month as the About box signs with them, e.g. "2026 年 12 月".
+inline std::string releaseDateText() {
+    return std::to_string(MOYAN_RELEASE_YEAR) + texts::kYearSuffix +
+           std::to_string(MOYAN_RELEASE_MONTH) + texts::kMonthSuffix;
+}
+
 }  // namespace moyan

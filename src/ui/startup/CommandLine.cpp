@@ -1,6 +1,7 @@
 #include "ui/startup/CommandLine.h"
 
-#include <QCommandLineParser>
+#include <algorithm>
+#include <vector>
 
 #include "model/ModelTexts.h"
 #include "shell/ShellTexts.h"
@@ -10,14 +11,55 @@ namespace moyan {
 
 namespace {
 
-// QGuiApplication's and QApplication's own options; QApplication removes them from argv once it
-// is made, which is after the command line has been read.
-constexpr const char* kQtOptionsWithValue[] = {
-    "platform",    "platformpluginpath", "platformtheme", "plugin",  "qwindowgeometry",
-    "qwindowicon", "qwindowtitle",       "session",       "display", "geometry",
-    "style",       "stylesheet",         "title",         "name",    "qmljsdebugger"};
-constexpr const char* kQtFlags[] = {"reverse", "widgetcount", "nograb", "dograb",
-                                    "sync",    "visual",      "ncols",  "cmap"};
+enum class Meaning { Help, Version, NoIntro, QtValue, QtFlag };
+
+struct Option {
+    const char* name;
+    Meaning meaning;
+    // Qt reads `-name=value` for a few of its options; the rest take their value from the next
+    // argument only, and would silently ignore the joined form.
+    bool joinedValue = false;
+};
+
+// Our options, then QGuiApplication's and QApplication's own: QApplication removes those from
+// argv once it is made, which is after the command line has been read.
+constexpr Option kOptions[] = {
+    {"h", Meaning::Help},
+    {"help", Meaning::Help},
+    {"?", Meaning::Help},
+    {"v", Meaning::Version},
+    {"version", Meaning::Version},
+    {"no-intro", Meaning::NoIntro},
+    {"platform", Meaning::QtValue},
+    {"platformpluginpath", Meaning::QtValue},
+    {"platformtheme", Meaning::QtValue},
+    {"plugin", Meaning::QtValue},
+    {"qwindowgeometry", Meaning::QtValue},
+    {"qwindowicon", Meaning::QtValue},
+    {"qwindowtitle", Meaning::QtValue},
+    {"session", Meaning::QtValue},
+    {"display", Meaning::QtValue},
+    {"geometry", Meaning::QtValue},
+    {"style", Meaning::QtValue, true},
+    {"stylesheet", Meaning::QtValue, true},
+    {"title", Meaning::QtValue},
+    {"name", Meaning::QtValue},
+    {"qmljsdebugger", Meaning::QtValue, true},
+    {"reverse", Meaning::QtFlag},
+    {"widgetcount", Meaning::QtFlag},
+    {"nograb", Meaning::QtFlag},
+    {"dograb", Meaning::QtFlag},
+    {"sync", Meaning::QtFlag},
+    {"visual", Meaning::QtFlag},
+    {"ncols", Meaning::QtFlag},
+    {"cmap", Meaning::QtFlag},
+};
+
+const Option* findOption(const std::string& name) {
+    const auto* found = std::find_if(std::begin(kOptions), std::end(kOptions),
+                                     [&name](const Option& o) { return name == o.name; });
+    return found == std::end(kOptions) ? nullptr : found;
+}
 
 std::string helpText() {
     const struct {
@@ -36,59 +78,90 @@ std::string helpText() {
     return text;
 }
 
-std::string versionLine() { return std::string(texts::kAppTitle) + " " + versionText() + "\n"; }
+std::string versionAndLicence() {
+    std::string text = std::string(texts::kAppTitle) + " " + moyan::versionText() + "\n";
+    for (const char* line : texts::kLicenceLines) text += std::string(line) + "\n";
+    return text;
+}
 
 }  // namespace
 
 CommandLine readCommandLine(const QStringList& arguments) {
-    QCommandLineParser parser;
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help(QStringList{"h", "help", "?"});
-    const QCommandLineOption version(QStringList{"v", "version"});
-    const QCommandLineOption noIntro("no-intro");
-    parser.addOptions({help, version, noIntro});
-    for (const char* name : kQtOptionsWithValue) {
-        QCommandLineOption o(name, {}, "value");
-        o.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(o);
-    }
-    for (const char* name : kQtFlags) {
-        QCommandLineOption o(name);
-        o.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(o);
-    }
-
     CommandLine result;
-    auto fail = [&result](const std::string& why) {
+    auto fail = [&result](const char* fault, const std::string& argument) {
         result.exit = true;
         result.status = 2;
-        result.err = why + "\n\n" + helpText();
+        result.out.clear();
+        result.err = fault + argument + "\n\n" + helpText();
         return result;
     };
-    if (!parser.parse(arguments)) {
-        // Qt's own message is in English whatever the language; say it in ours.
-        const QStringList unknown = parser.unknownOptionNames();
-        if (!unknown.isEmpty()) {
-            const QString name = unknown.first();
-            return fail(texts::kUnknownOption + std::string(name.size() == 1 ? "-" : "--") +
-                        name.toStdString());
+    bool help = false;
+    bool version = false;
+    // Arguments that are no option: none is taken yet, but they are gathered here so that one
+    // can be given a meaning without touching the option syntax.
+    std::vector<std::string> positional;
+    bool optionsEnded = false;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const std::string argument = arguments[i].toStdString();
+        if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
+            positional.push_back(argument);
+            continue;
         }
-        return fail(texts::kBadCommandLine + parser.errorText().toStdString());
+        if (argument == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        const std::size_t dashes = argument.compare(0, 2, "--") == 0 ? 2 : 1;
+        const std::size_t equals = argument.find('=');
+        const std::string written = argument.substr(0, equals);
+        const Option* option = findOption(written.substr(dashes));
+        if (!option) return fail(texts::kUnknownOption, written);
+        const bool joined = equals != std::string::npos;
+        std::string value;
+        switch (option->meaning) {
+            case Meaning::Help:
+            case Meaning::Version:
+            case Meaning::NoIntro:
+            case Meaning::QtFlag:
+                if (joined) return fail(texts::kOptionTakesNoValue, argument);
+                break;
+            case Meaning::QtValue:
+                if (joined && !option->joinedValue) return fail(texts::kOptionValueApart, argument);
+                if (joined) {
+                    value = argument.substr(equals + 1);
+                } else {
+                    if (i + 1 >= arguments.size()) return fail(texts::kOptionNeedsValue, written);
+                    value = arguments[++i].toStdString();
+                }
+                break;
+        }
+        switch (option->meaning) {
+            case Meaning::Help:
+                help = true;
+                break;
+            case Meaning::Version:
+                version = true;
+                break;
+            case Meaning::NoIntro:
+                result.noIntro = true;
+                break;
+            case Meaning::QtValue:
+                if (std::string(option->name) == "platform") result.platform = value;
+                if (std::string(option->name) == "platformpluginpath")
+                    result.platformPluginPath = value;
+                break;
+            case Meaning::QtFlag:
+                break;
+        }
     }
-    if (!parser.positionalArguments().isEmpty())
-        return fail(texts::kUnexpectedArgument +
-                    parser.positionalArguments().first().toStdString());
-    if (parser.isSet(help)) {
+    if (!positional.empty()) return fail(texts::kUnexpectedArgument, positional.front());
+    if (help) {
         result.exit = true;
         result.out = helpText();
-        return result;
-    }
-    if (parser.isSet(version)) {
+    } else if (version) {
         result.exit = true;
-        result.out = versionLine();
-        return result;
+        result.out = versionAndLicence();
     }
-    result.noIntro = parser.isSet(noIntro);
     return result;
 }
 
