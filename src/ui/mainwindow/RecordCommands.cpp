@@ -1,10 +1,10 @@
 #include <QAction>
 #include <QKeySequence>
 
-#include "ui/mainwindow/Form1.h"
 #include "render/PictureExport.h"
 #include "render/RecordTexts.h"
 #include "ui/mainwindow/Commands.h"
+#include "ui/mainwindow/Form1.h"
 
 namespace moyan {
 
@@ -52,6 +52,10 @@ void bindRecordCommands(Form1& w) {
                       [&w](const QString& path) { return writePdf(w.canvas().record(), path); });
     });
     w.bind("dcpng", [&w] { exportPng(w); });
+    w.bind("dcdxf", [&w] {
+        exportPicture(w, texts::kDxfFilter,
+                      [&w](const QString& path) { return writeDxf(w.canvas().record(), path); });
+    });
 }
 
 }  // namespace moyan
