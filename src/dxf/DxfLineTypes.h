@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <span>
@@ -59,5 +60,16 @@ inline std::int16_t lineWeightOf(int widthPx) {
         if (std::abs(w - want) < std::abs(best - want)) best = w;
     return best;
 }
+
+// The pen width in pixels a line weight stands for: 0 and the "default" (negative) ones are the
+// thinnest pen.
+inline std::int16_t pixelsOfLineWeight(long long lw) {
+    if (lw <= 0) return 1;
+    const double px = std::round(static_cast<double>(lw) / 100.0 / kMmPerPixel);
+    return static_cast<std::int16_t>(std::clamp(px, 1.0, 100.0));
+}
+
+// The application name of this program's extended data.
+inline constexpr const char* kMoyanApp = "MOYAN";
 
 }  // namespace moyan::dxf

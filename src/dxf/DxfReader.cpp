@@ -63,13 +63,15 @@ class GroupReader {
     bool next(Group& g) {
         std::string_view codeText;
         if (!nextLine(codeText)) return false;
+        // A code on the file's last line has lost its value, and maybe digits of its own.
+        if (atEnd()) throw ReadError{fill(texts::kDxfTruncated, std::to_string(line_))};
         const std::string_view trimmed = trim(codeText);
         int code = 0;
         const auto r = std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), code);
         if (trimmed.empty() || r.ec != std::errc() || r.ptr != trimmed.data() + trimmed.size())
             throw ReadError{fill(texts::kDxfBadCode, std::to_string(line_), shortened(codeText))};
         std::string_view value;
-        if (!nextLine(value)) throw ReadError{fill(texts::kDxfTruncated, std::to_string(line_))};
+        nextLine(value);
         g = {code, value, line_};
         return true;
     }
@@ -359,10 +361,7 @@ class Reader {
                     longest = std::max(longest, v);
                 }
             }
-        const long long declared = e.integer(73, 0);
-        if (declared < 0 || declared > 1000 || static_cast<std::size_t>(declared) > e.groups.size())
-            throw ReadError{
-                fill(texts::kDxfHugeCount, std::to_string(e.line), std::to_string(declared))};
+        checkCount(e, 73, e.groups.size());
         bool gaps = false;
         for (const Group& g : e.groups)
             if (g.code == 49 && number(g) < 0) gaps = true;
@@ -518,11 +517,7 @@ class Reader {
         return kSolid;
     }
 
-    static std::int16_t widthOfLineWeight(long long lw) {
-        if (lw <= 0) return 1;
-        const double px = std::round(lw / 100.0 / kMmPerPixel);
-        return static_cast<std::int16_t>(std::clamp(px, 1.0, 100.0));
-    }
+    static std::int16_t widthOfLineWeight(long long lw) { return pixelsOfLineWeight(lw); }
 
     Pen penOf(const Entity& e, const Context& ctx, bool& hidden) const {
         std::string layerName;
@@ -556,13 +551,23 @@ class Reader {
         // This program's own exact width, where the line weight could not carry it.
         bool ours = false;
         for (const Group& g : e.groups) {
-            if (g.code == 1001) ours = GroupReader::trim(g.value) == "MOYAN";
+            if (g.code == 1001) ours = GroupReader::trim(g.value) == kMoyanApp;
             if (ours && g.code == 1070) {
                 const long long w = integer(g);
                 if (w >= 1 && w <= 32767) p.width = static_cast<std::int16_t>(w);
             }
         }
         return p;
+    }
+
+    // A count the entity gives for what follows it may not promise more than is there.
+    static void checkCount(const Entity& e, int code, std::size_t have) {
+        const Group* g = e.find(code);
+        if (!g) return;
+        const long long declared = integer(*g);
+        if (declared < 0 || static_cast<unsigned long long>(declared) > have)
+            throw ReadError{
+                fill(texts::kDxfHugeCount, std::to_string(g->line), GroupReader::trim(g->value))};
     }
 
     void notRead(std::string_view what) { ++drawing_.notRead[std::string(what)]; }
@@ -787,10 +792,7 @@ class Reader {
             else if (g.code == 42 && !v.empty())
                 v.back()[2] = number(g);
         }
-        const long long declared = e.integer(90, static_cast<long long>(v.size()));
-        if (declared < 0 || static_cast<std::size_t>(declared) > v.size())
-            throw ReadError{
-                fill(texts::kDxfHugeCount, std::to_string(e.line), std::to_string(declared))};
+        checkCount(e, 90, v.size());
         const bool closed = (e.integer(70) & 1) != 0;
         const Affine m = ownMap(e, ctx);
         std::vector<double> xy;
@@ -982,13 +984,9 @@ class Reader {
                     break;
             }
         }
-        for (int code : {72, 73, 74}) {
-            const long long declared = e.integer(code, 0);
-            const std::size_t have = code == 72 ? knots.size() : code == 73 ? cx.size() : fx.size();
-            if (declared < 0 || static_cast<std::size_t>(declared) > have)
-                throw ReadError{
-                    fill(texts::kDxfHugeCount, std::to_string(e.line), std::to_string(declared))};
-        }
+        checkCount(e, 72, knots.size());
+        checkCount(e, 73, cx.size());
+        checkCount(e, 74, fx.size());
         const std::size_t n = std::min(cx.size(), cy.size());
         std::vector<double> xy;
         if (n < 2 || degree < 1 || degree > 25 || static_cast<std::size_t>(degree) >= n + 0 ||

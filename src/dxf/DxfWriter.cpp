@@ -198,7 +198,7 @@ class Exporter {
         unsigned vportTable, ltypeTable, layerTable, styleTable, viewTable, ucsTable, appidTable,
             dimstyleTable, blockRecordTable;
         unsigned vport, ltypeByBlock, ltypeByLayer, ltypeContinuous, layer0, styleStandard,
-            appidAcad, dimstyleStandard, modelRecord, paperRecord;
+            appidAcad, appidMoyan, dimstyleStandard, modelRecord, paperRecord;
         unsigned modelBlock, modelEnd, paperBlock, paperEnd;
         unsigned rootDict, groupDict, layoutDict, modelLayout, paperLayout;
         unsigned lineTypes[std::size(kLineTypes)];
@@ -216,14 +216,16 @@ class Exporter {
     }
 
     void allocateHandles() {
-        for (unsigned* h :
-             {&h_.vportTable,       &h_.ltypeTable,  &h_.layerTable,    &h_.styleTable,
-              &h_.viewTable,        &h_.ucsTable,    &h_.appidTable,    &h_.dimstyleTable,
-              &h_.blockRecordTable, &h_.vport,       &h_.ltypeByBlock,  &h_.ltypeByLayer,
-              &h_.ltypeContinuous,  &h_.layer0,      &h_.styleStandard, &h_.appidAcad,
-              &h_.dimstyleStandard, &h_.modelRecord, &h_.paperRecord,   &h_.modelBlock,
-              &h_.modelEnd,         &h_.paperBlock,  &h_.paperEnd,      &h_.rootDict,
-              &h_.groupDict,        &h_.layoutDict,  &h_.modelLayout,   &h_.paperLayout})
+        for (unsigned* h : {&h_.vportTable,      &h_.ltypeTable,    &h_.layerTable,
+                            &h_.styleTable,      &h_.viewTable,     &h_.ucsTable,
+                            &h_.appidTable,      &h_.dimstyleTable, &h_.blockRecordTable,
+                            &h_.vport,           &h_.ltypeByBlock,  &h_.ltypeByLayer,
+                            &h_.ltypeContinuous, &h_.layer0,        &h_.styleStandard,
+                            &h_.appidAcad,       &h_.appidMoyan,    &h_.dimstyleStandard,
+                            &h_.modelRecord,     &h_.paperRecord,   &h_.modelBlock,
+                            &h_.modelEnd,        &h_.paperBlock,    &h_.paperEnd,
+                            &h_.rootDict,        &h_.groupDict,     &h_.layoutDict,
+                            &h_.modelLayout,     &h_.paperLayout})
             *h = next();
         for (unsigned& h : h_.lineTypes) h = next();
         for (std::size_t i = 0; i < fonts_.size(); ++i) h_.styles.push_back(next());
@@ -437,9 +439,12 @@ class Exporter {
         table("UCS", h_.ucsTable, 0);
         endTable();
 
-        table("APPID", h_.appidTable, 1);
+        table("APPID", h_.appidTable, 2);
         record("APPID", h_.appidAcad, h_.appidTable, "AcDbRegAppTableRecord");
         w_.str(2, "ACAD");
+        w_.integer(70, 0);
+        record("APPID", h_.appidMoyan, h_.appidTable, "AcDbRegAppTableRecord");
+        w_.str(2, kMoyanApp);
         w_.integer(70, 0);
         endTable();
 
@@ -539,6 +544,14 @@ class Exporter {
         w_.integer(420, trueColorOf(pen.color));
     }
 
+    // A pen wider than the widest line weight keeps its width in pixels in this program's own
+    // extended data, which other programs pass over.
+    void exactWidth(const RecordPen& pen) {
+        if (pixelsOfLineWeight(lineWeightOf(pen.width)) == pen.width) return;
+        w_.str(1001, kMoyanApp);
+        w_.integer(1070, pen.width);
+    }
+
     void entities() {
         section("ENTITIES");
         record_.forEachRun([&](const PictureRecord::Run& run) {
@@ -559,6 +572,7 @@ class Exporter {
                         w_.coord(10, v[2 * i]);
                         w_.coord(20, v[2 * i + 1]);
                     }
+                    exactWidth(*run.pen);
                     break;
                 }
                 case RecordKind::Lines:
@@ -571,6 +585,7 @@ class Exporter {
                         w_.coord(11, v[i + 2]);
                         w_.coord(21, v[i + 3]);
                         w_.real(31, 0);
+                        exactWidth(*run.pen);
                     }
                     break;
                 case RecordKind::Circles:
@@ -582,6 +597,7 @@ class Exporter {
                         w_.real(30, 0);
                         // A negative radius draws as its size on the canvas.
                         w_.coord(40, std::fabs(v[i + 2]));
+                        exactWidth(*run.pen);
                     }
                     break;
                 case RecordKind::Points:
@@ -591,6 +607,7 @@ class Exporter {
                         w_.coord(10, v[i]);
                         w_.coord(20, v[i + 1]);
                         w_.real(30, 0);
+                        exactWidth(*run.pen);
                     }
                     break;
                 case RecordKind::Text: {

@@ -17,4 +17,9 @@ struct DxfSample {
 };
 std::vector<DxfSample> dxfSamples();
 
+// The record's operations as JSON, one entity for each as the DXF export writes them (a polyline
+// run is one), with coordinates as exact doubles: {"entities": [{"type": ..., "color": ...,
+// "width": ..., "style": ..., "values"/"points": ..., "text": ..., "font": ...}, ...]}.
+std::string recordJson(const PictureRecord& record);
+
 }  // namespace moyan::testing
