@@ -155,14 +155,14 @@ std::string decodeWith(std::string_view raw, const char* codePage) {
     return out;
 }
 
+}  // namespace
+
 std::string sanitizeUtf8(std::string_view raw) {
     std::string out;
     out.reserve(raw.size());
     for (std::size_t i = 0; i < raw.size();) appendUtf8(out, nextCodePoint(raw, i));
     return out;
 }
-
-}  // namespace
 
 void appendUtf8(std::string& out, char32_t cp) {
     if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = kReplacement;

@@ -22,6 +22,9 @@ std::string toGbkValue(std::string_view utf8);
 // codes undone. Bytes that are not text in that encoding become U+FFFD.
 std::string fromValue(std::string_view raw, TextEncoding encoding);
 
+// The bytes as UTF-8, each byte that starts no character as U+FFFD.
+std::string sanitizeUtf8(std::string_view raw);
+
 // Appends the code point `cp` to `out` as UTF-8.
 void appendUtf8(std::string& out, char32_t cp);
 

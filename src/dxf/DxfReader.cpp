@@ -82,10 +82,17 @@ class GroupReader {
             v.remove_suffix(1);
         return v;
     }
+    // A line of the file to quote in a message: valid UTF-8, 40 characters at most.
     static std::string shortened(std::string_view v) {
+        const std::string text = sanitizeUtf8(v);
         std::string out;
-        for (char c : v.substr(0, 40)) out += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
-        return v.size() > 40 ? out + "…" : out;
+        std::size_t characters = 0;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const auto c = static_cast<unsigned char>(text[i]);
+            if ((c & 0xC0) != 0x80 && ++characters > 40) return out + "…";
+            out += c < 0x20 ? '?' : text[i];
+        }
+        return out;
     }
 
   private:
@@ -581,6 +588,10 @@ class Reader {
         return ctx.map;
     }
 
+    // What lies beyond the float range of the canvas's millimetres cannot be drawn.
+    static bool finite(float x, float y) { return std::isfinite(x) && std::isfinite(y); }
+    void outOfRange() { notRead(texts::kDxfOutOfRange); }
+
     void emitPolyline(const std::vector<double>& xy, const Affine& m, const Pen& pen) {
         if (xy.size() < 4) {
             if (xy.size() == 2) emitPoint(xy[0], xy[1], m, pen);
@@ -593,6 +604,7 @@ class Reader {
             m.apply(xy[2 * i], xy[2 * i + 1], x, y);
             xs_[i] = static_cast<float>(x);
             ys_[i] = static_cast<float>(y);
+            if (!finite(xs_[i], ys_[i])) return outOfRange();
         }
         if (xs_.size() == 2)
             drawing_.record.addLine(xs_[0], ys_[0], xs_[1], ys_[1], recordPen(pen));
@@ -603,6 +615,7 @@ class Reader {
     void emitPoint(double x, double y, const Affine& m, const Pen& pen) {
         double ox, oy;
         m.apply(x, y, ox, oy);
+        if (!finite(static_cast<float>(ox), static_cast<float>(oy))) return outOfRange();
         drawing_.record.addPoint(static_cast<float>(ox), static_cast<float>(oy),
                                  {pen.color, pen.width, kSolid, 0});
     }
@@ -668,6 +681,9 @@ class Reader {
         if (s > 0) {
             double x, y;
             m.apply(cx, cy, x, y);
+            if (!finite(static_cast<float>(x), static_cast<float>(y)) ||
+                !finite(static_cast<float>(std::fabs(r) * s), 0))
+                return outOfRange();
             drawing_.record.addCircle(static_cast<float>(x), static_cast<float>(y),
                                       static_cast<float>(std::fabs(r) * s), recordPen(pen));
             return;
@@ -729,6 +745,7 @@ class Reader {
         // Points to a hundredth, so a height written from a size in points reads back as it.
         if (mm > 0 && std::isfinite(mm))
             font.size = std::clamp(std::round(mm * 72.0 / 25.4 * 100.0) / 100.0, 1.0, 1000.0);
+        if (!finite(static_cast<float>(ox), static_cast<float>(oy))) return outOfRange();
         drawing_.record.addText(static_cast<float>(ox), static_cast<float>(oy), plain,
                                 {pen.color, 1, kSolid, 0}, font);
     }
@@ -778,7 +795,7 @@ class Reader {
         } else if (type == "ATTDEF" || type == "SEQEND" || type == "VERTEX") {
             // A block's attribute templates show only through the ATTRIBs of its inserts.
         } else {
-            notRead(type);
+            notRead(GroupReader::shortened(type));
         }
     }
 

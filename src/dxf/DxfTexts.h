@@ -27,6 +27,7 @@ inline constexpr const char* kDxfNotReadSeparator = "、";
 inline constexpr const char* kDxfNotReadEnd = "。";
 inline constexpr const char* kDxfHiddenLayer = "关闭或冻结图层上的实体";
 inline constexpr const char* kDxfPaperSpace = "图纸空间的实体";
+inline constexpr const char* kDxfOutOfRange = "坐标超出范围的实体";
 inline constexpr const char* kDxf3dPolyline = "三维 POLYLINE";
 
 }  // namespace moyan::texts

@@ -192,6 +192,9 @@ TEST(DxfReader, BadFilesSayWhatIsWrong) {
         {"cut after a code", "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n 10\n",
          fill(texts::kDxfTruncated, "7")},
         {"word for a code", entities("  0\nLINE\nten\n1\n"), fill(texts::kDxfBadCode, "7", "ten")},
+        // What a message quotes of the file is valid text whatever the bytes.
+        {"broken bytes for a code", entities("  0\nLINE\n\xE5\xA2 0\n1\n"),
+         fill(texts::kDxfBadCode, "7", "\xEF\xBF\xBD 0")},
         {"word for a number", entities("  0\nLINE\n 10\none\n"),
          fill(texts::kDxfBadNumber, "8", "one")},
         {"infinite number", entities("  0\nCIRCLE\n 40\n1e999\n"),
