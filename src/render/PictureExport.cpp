@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "canvas/CanvasMapping.h"
+#include "dxf/DxfWriter.h"
 #include "render/PictureSaving.h"
 #include "render/RecordPainter.h"
 #include "render/RecordTexts.h"
@@ -92,6 +93,18 @@ std::optional<std::string> writePdf(const PictureRecord& record, const QString& 
             return p.end() && drawn;
         },
         progress.writing());
+}
+
+std::optional<std::string> writeDxf(const PictureRecord& record, const QString& path) {
+    if (record.incomplete()) return std::string(texts::kRecordIncomplete);
+    return writeFileAtomically(path, [&](QIODevice& file) {
+        return dxf::writeDxf(record,
+                             [&file](std::string_view bytes) {
+                                 return file.write(bytes.data(), qint64(bytes.size())) ==
+                                        qint64(bytes.size());
+                             }) &&
+               written(file);
+    });
 }
 
 std::optional<std::string> writePng(const QImage& picture, const PictureRecord& record, int scale,

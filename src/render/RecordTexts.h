@@ -7,6 +7,7 @@ inline constexpr const char* kExportDialog = "CommonDialog1";
 inline constexpr const char* kSvgFilter = "(*.svg)|*.svg";
 inline constexpr const char* kPdfFilter = "(*.pdf)|*.pdf";
 inline constexpr const char* kPngFilter = "(*.png)|*.png";
+inline constexpr const char* kDxfFilter = "(*.dxf)|*.dxf";
 inline constexpr const char* kExportFailed = "图形没有导出：";
 inline constexpr const char* kRecordIncomplete =
     "这幅图形的绘图操作太多，没有全部记下，只能按原大小导出 PNG 图片。";

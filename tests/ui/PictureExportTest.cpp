@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "canvas/CanvasMapping.h"
+#include "dxf/DxfReader.h"
 #include "render/PictureExport.h"
 #include "render/RasterCanvas.h"
 #include "render/RecordTexts.h"
@@ -229,6 +230,8 @@ TEST(PictureExport, AnIncompleteRecordExportsOnlyTheKeptPicture) {
     EXPECT_EQ(writePdf(full, dir.filePath("a.pdf")), std::string(texts::kRecordIncomplete));
     EXPECT_EQ(writePng(picture, full, 2, dir.filePath("a.png")),
               std::string(texts::kRecordIncomplete));
+    EXPECT_EQ(writeDxf(full, dir.filePath("a.dxf")), std::string(texts::kRecordIncomplete));
+    EXPECT_FALSE(QFile::exists(dir.filePath("a.dxf")));
     EXPECT_FALSE(writePng(picture, full, 1, dir.filePath("a.png")).has_value());
     EXPECT_FALSE(QFile::exists(dir.filePath("a.svg")));
 }
@@ -238,9 +241,17 @@ struct ExportMenuTest : testing::FormFixture {
 };
 
 TEST_F(ExportMenuTest, TheFileMenuExportsAndSaysWhyAFileCouldNotBeWritten) {
-    for (const char* name : {"baoc", "tuic", "dcsvg", "dcpdf", "dcpng"})
+    for (const char* name : {"baoc", "tuic", "dcsvg", "dcpdf", "dcpng", "dcdxf"})
         EXPECT_EQ(find<QAction>(name)->parent()->objectName(), QString("fiel")) << name;
     EXPECT_EQ(find<QAction>("dcsvg")->text(), QString("导出为 SVG…"));
+    EXPECT_EQ(find<QAction>("dcdxf")->text(), QString("导出为 DXF…"));
+    // The DXF export comes right after the PNG one in the menu.
+    const QList<QAction*> items =
+        qobject_cast<QWidget*>(find<QAction>("dcpng")->parent())->actions();
+    const auto png = items.indexOf(find<QAction>("dcpng"));
+    ASSERT_GE(png, 0);
+    ASSERT_LT(png + 1, items.size());
+    EXPECT_EQ(items[png + 1]->objectName(), QString("dcdxf"));
     form->canvas().drawCircle(0, 0, 10, kWhite);
 
     const struct {
@@ -253,6 +264,7 @@ TEST_F(ExportMenuTest, TheFileMenuExportsAndSaysWhyAFileCouldNotBeWritten) {
         {"dcsvg", "a.svg", texts::kSvgFilter, {}, {}},
         {"dcpdf", "a.pdf", texts::kPdfFilter, {}, {}},
         {"dcpng", "a.png", texts::kPngFilter, {std::string("4")}, QSize(3892, 2516)},
+        {"dcdxf", "a.dxf", texts::kDxfFilter, {}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item);
@@ -267,6 +279,22 @@ TEST_F(ExportMenuTest, TheFileMenuExportsAndSaysWhyAFileCouldNotBeWritten) {
         EXPECT_EQ(dialogs->shown.back().title, c.filter);
         if (c.pngSize.isValid()) {
             EXPECT_EQ(QImageReader(path).size(), c.pngSize);
+        }
+        if (std::string(c.item) == "dcdxf") {
+            // The drawing's one circle, read back.
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            const QByteArray bytes = f.readAll();
+            const auto read = dxf::readDxf(std::string_view(bytes.constData(), bytes.size()));
+            ASSERT_TRUE(read.drawing) << read.error;
+            int circles = 0;
+            read.drawing->record.forEachRun([&](const PictureRecord::Run& r) {
+                EXPECT_EQ(r.kind, RecordKind::Circles);
+                EXPECT_EQ(std::vector<float>(r.values, r.values + r.valueCount),
+                          (std::vector<float>{0, 0, 10}));
+                ++circles;
+            });
+            EXPECT_EQ(circles, 1);
         }
 
         dialogs->inputs.assign(c.inputs.begin(), c.inputs.end());

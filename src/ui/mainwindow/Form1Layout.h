@@ -80,6 +80,7 @@ inline constexpr MenuItem kMenus[] = {
     {1, "dcsvg", "导出为 SVG…", true},
     {1, "dcpdf", "导出为 PDF…", true},
     {1, "dcpng", "导出为 PNG…", true},
+    {1, "dcdxf", "导出为 DXF…", true},
     {0, "waiguan", "外观", true},
     {1, "bjys", "背景颜色", true},
     {1, "xtys", "前景颜色", true},

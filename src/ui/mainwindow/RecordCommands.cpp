@@ -70,6 +70,10 @@ void bindRecordCommands(Form1& w) {
                       });
     });
     w.bind("dcpng", [&w] { exportPng(w); });
+    w.bind("dcdxf", [&w] {
+        exportPicture(w, texts::kDxfFilter,
+                      [&w](const QString& path) { return writeDxf(w.canvas().record(), path); });
+    });
 }
 
 }  // namespace moyan

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "record/PictureRecord.h"
+
+namespace moyan::dxf {
+
+// A DXF drawing as the record of the operations that draw it, in millimetres, in the file's
+// order: lines and polylines (arcs, ellipses, splines and bulges evaluated into short segments),
+// circles, points and one-line texts, each with its resolved pen; blocks inserted in place.
+struct DxfDrawing {
+    PictureRecord record;
+    // Entities that were not drawn, by type, for one message.
+    std::map<std::string, std::size_t> notRead;
+};
+
+// What reading gives: the drawing, or why the file is no DXF this program can read (a Chinese
+// sentence without the file's name).
+struct DxfReadResult {
+    std::optional<DxfDrawing> drawing;
+    std::string error;
+};
+
+// Reads an ASCII DXF file's bytes. Colour index 7 is white on a dark `background` and black on
+// a light one, as CAD programs draw it.
+DxfReadResult readDxf(std::string_view bytes, Color background = kBlack);
+
+// The not-read counts as one sentence, or "" when everything was read.
+std::string notReadSummary(const std::map<std::string, std::size_t>& notRead);
+
+}  // namespace moyan::dxf
