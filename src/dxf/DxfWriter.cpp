@@ -21,7 +21,7 @@ namespace {
 
 using M = CanvasMapping;
 
-// Group codes and values, buffered and handed to the sink a megabyte at a time.
+// Group codes and values, buffered and handed to the sink 64 KB at a time, so a long export can tell its progress often.
 class GroupWriter {
   public:
     explicit GroupWriter(const DxfSink& sink) : sink_(sink) { buf_.reserve(kChunk + 4096); }
@@ -86,7 +86,7 @@ class GroupWriter {
     }
 
   private:
-    static constexpr std::size_t kChunk = 1 << 20;
+    static constexpr std::size_t kChunk = 64 << 10;
     void put(const char* first, const char* last) {
         const std::size_t at = buf_.size(), n = static_cast<std::size_t>(last - first);
         buf_.resize(at + n);

@@ -1,12 +1,15 @@
 #include "render/PictureExport.h"
 
+#include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSvgGenerator>
 #include <algorithm>
+#include <filesystem>
 
 #include "canvas/CanvasMapping.h"
 #include "dxf/DxfWriter.h"
+#include "files/FileWriting.h"
 #include "render/PictureSaving.h"
 #include "render/RecordPainter.h"
 #include "render/RecordTexts.h"
@@ -95,16 +98,23 @@ std::optional<std::string> writePdf(const PictureRecord& record, const QString& 
         progress.writing());
 }
 
-std::optional<std::string> writeDxf(const PictureRecord& record, const QString& path) {
+std::optional<std::string> writeDxf(const PictureRecord& record, const QString& path,
+                                    const KeepGoing& keepGoing) {
     if (record.incomplete()) return std::string(texts::kRecordIncomplete);
-    return writeFileAtomically(path, [&](QIODevice& file) {
-        return dxf::writeDxf(record,
-                             [&file](std::string_view bytes) {
-                                 return file.write(bytes.data(), qint64(bytes.size())) ==
-                                        qint64(bytes.size());
-                             }) &&
-               written(file);
-    });
+    // A coordinate takes about 24 bytes of text; the estimate only moves the progress bar.
+    const double expected = 24.0 * static_cast<double>(record.valueEnd()) + 65536.0;
+    double written = 0;
+    return writeFileAtomically(
+        std::filesystem::path(QFile::encodeName(path).toStdString()), [&](const WriteBytes& write) {
+            return dxf::writeDxf(
+                       record,
+                       [&](std::string_view bytes) {
+                           written += static_cast<double>(bytes.size());
+                           return write(bytes) &&
+                                  (!keepGoing || keepGoing(std::min(0.99, written / expected)));
+                       }) &&
+                   (!keepGoing || keepGoing(1.0));
+        });
 }
 
 std::optional<std::string> writePng(const QImage& picture, const PictureRecord& record, int scale,

@@ -24,7 +24,8 @@ std::optional<std::string> writePdf(const PictureRecord& record, const QString& 
 
 // The drawing for CAD programs: an ASCII DXF in millimetres (see dxf/DxfWriter.h), with the
 // record's coordinates exactly.
-std::optional<std::string> writeDxf(const PictureRecord& record, const QString& path);
+std::optional<std::string> writeDxf(const PictureRecord& record, const QString& path,
+                                    const KeepGoing& keepGoing = {});
 
 // A PNG of the picture at 1, 2 or 4 times its 973 x 629 pixels. Once is the kept picture itself;
 // larger scales are drawn again from the record.

@@ -16,6 +16,7 @@ inline constexpr const char* kPngScaleInvalid = "放大倍数只能是 1、2 或
 inline constexpr const char* kExportingSvg = "正在导出 SVG 图形…";
 inline constexpr const char* kExportingPdf = "正在导出 PDF 文件…";
 inline constexpr const char* kExportingPng = "正在导出 PNG 图片…";
+inline constexpr const char* kExportingDxf = "正在导出 DXF 图形…";
 inline constexpr const char* kSvgTitle = "墨砚画板图形";
 inline constexpr const char* kExportCreator = "墨砚画板";
 

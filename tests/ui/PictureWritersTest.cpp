@@ -51,6 +51,8 @@ std::vector<PictureWriter> pictureWriters() {
                       const KeepGoing& k) { return writePng(c.image(), c.record(), 2, path, k); }},
         {"PNG x4", [](RasterCanvas& c, const QString& path,
                       const KeepGoing& k) { return writePng(c.image(), c.record(), 4, path, k); }},
+        {"DXF", [](RasterCanvas& c, const QString& path,
+                   const KeepGoing& k) { return writeDxf(c.record(), path, k); }},
     };
 }
 
@@ -212,7 +214,8 @@ TEST_F(PictureWritersTest, EveryWriterWritesItsFile) {
     dialogs.files = {points.toStdString(), nodes.toStdString()};
     computeNodeElevations(ctx);
     EXPECT_GT(QFileInfo(nodes).size(), 1000);
-    EXPECT_EQ(QDir(traced.path()).entryList(QDir::Files | QDir::Hidden).size(), 8);
+    EXPECT_EQ(QDir(traced.path()).entryList(QDir::Files | QDir::Hidden).size(),
+              static_cast<qsizetype>(pictureWriters().size() + 2));
 }
 
 }  // namespace

@@ -71,8 +71,10 @@ void bindRecordCommands(Form1& w) {
     });
     w.bind("dcpng", [&w] { exportPng(w); });
     w.bind("dcdxf", [&w] {
-        exportPicture(w, texts::kDxfFilter,
-                      [&w](const QString& path) { return writeDxf(w.canvas().record(), path); });
+        exportPicture(w, texts::kDxfFilter, texts::kExportingDxf,
+                      [&w](const QString& path, const KeepGoing& keepGoing) {
+                          return writeDxf(w.canvas().record(), path, keepGoing);
+                      });
     });
 }
 
