@@ -31,7 +31,8 @@ awk '
 }
 END {
     if (waiting != "") { print "folder not synced after the rename to " waiting; bad = 1 }
-    if (renames != 7) { print "expected 7 files renamed into place, saw " renames; bad = 1 }
+    # Seven picture writers (BMP, SVG, PDF, PNG at three scales, DXF) and the node file.
+    if (renames != 8) { print "expected 8 files renamed into place, saw " renames; bad = 1 }
     if (!bad) print renames " files: each synced, renamed, and its folder synced"
     exit bad
 }' "$trace"
