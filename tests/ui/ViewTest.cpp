@@ -1,11 +1,15 @@
 // The window's view: zoom, pan, the grid, previews and snapping, through the real window.
+#include <QMenuBar>
 #include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QWheelEvent>
 #include <cmath>
 #include <vector>
 
 #include "input/MouseInput.h"
 #include "support/FormFixture.h"
+#include "ui/mainwindow/Form1Layout.h"
 #include "ui/widgets/QtText.h"
 
 namespace moyan {
@@ -415,6 +419,53 @@ TEST_F(ViewTest, SnappingMarksTheTargetAndThePressUsesIt) {
     moveTo(near);
     EXPECT_FALSE(view().snapMarker());
     EXPECT_NE(shown(), marked);
+}
+
+}  // namespace
+}  // namespace moyan
+
+namespace moyan {
+namespace {
+
+// The window may be resized: larger, the canvas control takes the room and shows more of the
+// plane; smaller than its controls, it scrolls rather than cut one off.
+TEST_F(ViewTest, TheCanvasGrowsWithTheWindowAndASmallWindowScrolls) {
+    auto* canvas = find<QWidget>("Picture1");
+    ASSERT_EQ(canvas->geometry(), QRect(40, 48, 977, 633));
+    // Drawn beyond the canvas's right edge, where a larger control can show it.
+    form->canvas().drawLine(140, 0, 160, 0, kWhite);
+    form->resize(form->size() + QSize(300, 200));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(canvas->geometry(), QRect(40, 48, 977 + 300, 633 + 200));
+    // The same mapping, the kept picture pixel for pixel where it is, the plane beyond it.
+    EXPECT_TRUE(view().view().isIdentity());
+    const QImage img = shown();
+    const QImage kept = form->canvas().image().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(img.copy(0, 0, kept.width(), kept.height()), kept);
+    const QPointF beyond = view().widgetPosOf(150, 0) - QPointF(2, 2);
+    int brightest = 0;
+    for (int dy = -1; dy <= 1; ++dy)
+        brightest = std::max(brightest, qGray(img.pixel(beyond.toPoint() + QPoint(0, dy))));
+    EXPECT_GT(brightest, 100);
+
+    // Smaller than the controls need: the canvas shrinks to its least size, then scroll bars.
+    form->resize(700, 400);
+    QCoreApplication::processEvents();
+    auto* scroll = find<QScrollArea>("Form1Scroll");
+    EXPECT_TRUE(scroll->horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(scroll->verticalScrollBar()->isVisible());
+    auto* client = find<QWidget>("Form1Client");
+    for (const auto& b : layout::kButtons) {
+        auto* button = find<QPushButton>(b.name);
+        const QRect inClient(button->mapTo(client, QPoint(0, 0)), button->size());
+        EXPECT_TRUE(client->rect().contains(inClient)) << b.name;
+    }
+    EXPECT_GE(canvas->width(), 320);
+    EXPECT_GE(canvas->height(), 200);
+    // Back at the designed size nothing has moved.
+    form->resize(1016, 692 + form->menuBar()->sizeHint().height());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(canvas->geometry(), QRect(40, 48, 977, 633));
 }
 
 }  // namespace
