@@ -17,23 +17,37 @@ namespace {
 using M = CanvasMapping;
 
 // Qt's rasteriser overflows far from the picture; nothing that far can show, so segments are
-// cut to a box well around it and circles beyond it are left out, as on the kept picture.
+// cut to a box well around what shows and circles beyond it are left out, as on the kept picture.
 constexpr double kBoxMin = -4000.0, kBoxMax = 5000.0;
 constexpr double kFar = 1.0e5;
 
-bool inBox(const QPointF& q) {
-    return q.x() >= kBoxMin && q.x() <= kBoxMax && q.y() >= kBoxMin && q.y() <= kBoxMax;
-}
+// Where the record's 96-dpi pixels go on the output: pixel p at p * u + offset; the box (in
+// 96-dpi pixels) outside which nothing shows; the thinnest pen in output units; and, when
+// above 0, the output distance within which consecutive points of a line merge (the level of
+// detail of a view: segments inside one device pixel are not stroked one by one).
+struct Placement {
+    double u = 1.0;
+    QPointF offset;
+    double boxLeft = kBoxMin, boxTop = kBoxMin, boxRight = kBoxMax, boxBottom = kBoxMax;
+    double minPenWidth = 0.0;
+    double merge = 0.0;
+    QPointF operator()(const QPointF& px) const { return px * u + offset; }
+    bool inBox(const QPointF& q) const {
+        return q.x() >= boxLeft && q.x() <= boxRight && q.y() >= boxTop && q.y() <= boxBottom;
+    }
+};
+using Scale = Placement;
 
 // Liang-Barsky: cuts a..b to the box; false when nothing of it is inside.
-bool clipToBox(QPointF& a, QPointF& b) {
+bool clipToBox(QPointF& a, QPointF& b, const Placement& s) {
     if (!std::isfinite(a.x()) || !std::isfinite(a.y()) || !std::isfinite(b.x()) ||
         !std::isfinite(b.y()))
         return false;
     double t0 = 0.0, t1 = 1.0;
     const double dx = b.x() - a.x(), dy = b.y() - a.y();
     const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {a.x() - kBoxMin, kBoxMax - a.x(), a.y() - kBoxMin, kBoxMax - a.y()};
+    const double q[4] = {a.x() - s.boxLeft, s.boxRight - a.x(), a.y() - s.boxTop,
+                         s.boxBottom - a.y()};
     for (int i = 0; i < 4; ++i) {
         if (p[i] == 0.0) {
             if (q[i] < 0.0) return false;
@@ -54,15 +68,9 @@ bool clipToBox(QPointF& a, QPointF& b) {
 
 QPointF toPixel(float x, float y) { return {M::toPixelX(x), M::toPixelY(y)}; }
 
-// The output units of one 96-dpi pixel.
-struct Scale {
-    double u;
-    QPointF operator()(const QPointF& px) const { return px * u; }
-};
-
 QPen penOf(const RecordPen& r, Scale s) {
     QPen pen(toQColor(r.color));
-    pen.setWidthF(r.width * s.u);
+    pen.setWidthF(std::max(r.width * s.u, s.minPenWidth));
     pen.setStyle(penStyleOf(r.style));
     pen.setCapStyle(r.width > 1 ? Qt::RoundCap : Qt::SquareCap);
     pen.setJoinStyle(Qt::RoundJoin);
@@ -75,8 +83,17 @@ class LineBatch {
     LineBatch(QPainter& p, Scale s) : p_(p), s_(s) {}
     ~LineBatch() { flush(); }
     void add(QPointF a, QPointF b) {
-        if (!(inBox(a) && inBox(b)) && !clipToBox(a, b)) return;
-        lines_.append(QLineF(s_(a), s_(b)));
+        if (!(s_.inBox(a) && s_.inBox(b)) && !clipToBox(a, b, s_)) return;
+        const QLineF out(s_(a), s_(b));
+        if (s_.merge > 0.0 && std::fabs(out.dx()) < s_.merge && std::fabs(out.dy()) < s_.merge) {
+            // A line inside one output cell: one is enough for every line in that cell in a row.
+            const QPoint cell(static_cast<int>(std::floor(out.x1() / s_.merge)),
+                              static_cast<int>(std::floor(out.y1() / s_.merge)));
+            if (hasCell_ && cell == lastCell_) return;
+            lastCell_ = cell;
+            hasCell_ = true;
+        }
+        lines_.append(out);
         if (lines_.size() >= 4096) flush();
     }
 
@@ -88,21 +105,43 @@ class LineBatch {
     QPainter& p_;
     Scale s_;
     QVarLengthArray<QLineF, 1024> lines_;
+    QPoint lastCell_;
+    bool hasCell_ = false;
 };
 
 // Joined lines as separate lines, for images: Qt's rasteriser strokes a long antialiased
 // polyline about three times slower, and the kept picture starts each line's dashes afresh too.
-void drawJoinedLines(QPainter& p, const float* v, std::size_t n, Scale s) {
+void drawJoinedLines(QPainter& p, const float* v, std::size_t n, const Scale& s) {
     LineBatch batch(p, s);
     QPointF prev = toPixel(v[0], v[1]);
+    if (s.merge <= 0.0) {
+        for (std::size_t i = 2; i + 1 < n; i += 2) {
+            const QPointF next = toPixel(v[i], v[i + 1]);
+            batch.add(prev, next);
+            prev = next;
+        }
+        return;
+    }
+    // Points closer than the merge distance to the last one drawn to are passed over; the
+    // line's last point is always reached.
+    const double reach = s.merge / s.u;
+    bool skipped = false;
+    QPointF last;
     for (std::size_t i = 2; i + 1 < n; i += 2) {
         const QPointF next = toPixel(v[i], v[i + 1]);
+        if (std::fabs(next.x() - prev.x()) < reach && std::fabs(next.y() - prev.y()) < reach) {
+            last = next;
+            skipped = true;
+            continue;
+        }
         batch.add(prev, next);
         prev = next;
+        skipped = false;
     }
+    if (skipped) batch.add(prev, last);
 }
 
-void drawPolyline(QPainter& p, const float* v, std::size_t n, Scale s) {
+void drawPolyline(QPainter& p, const float* v, std::size_t n, const Scale& s) {
     QVarLengthArray<QPointF, 1024> run;
     const auto flush = [&] {
         if (run.size() >= 2) p.drawPolyline(run.data(), static_cast<int>(run.size()));
@@ -111,7 +150,7 @@ void drawPolyline(QPainter& p, const float* v, std::size_t n, Scale s) {
     QPointF prev = toPixel(v[0], v[1]);
     for (std::size_t i = 2; i + 1 < n; i += 2) {
         const QPointF next = toPixel(v[i], v[i + 1]);
-        if (inBox(prev) && inBox(next)) {
+        if (s.inBox(prev) && s.inBox(next)) {
             if (run.isEmpty()) run.append(s(prev));
             run.append(s(next));
             if (run.size() >= 4096) {
@@ -121,20 +160,20 @@ void drawPolyline(QPainter& p, const float* v, std::size_t n, Scale s) {
         } else {
             flush();
             QPointF a = prev, b = next;
-            if (clipToBox(a, b)) p.drawLine(s(a), s(b));
+            if (clipToBox(a, b, s)) p.drawLine(s(a), s(b));
         }
         prev = next;
     }
     flush();
 }
 
-void drawLines(QPainter& p, const float* v, std::size_t n, Scale s) {
+void drawLines(QPainter& p, const float* v, std::size_t n, const Scale& s) {
     LineBatch batch(p, s);
     for (std::size_t i = 0; i + 3 < n; i += 4)
         batch.add(toPixel(v[i], v[i + 1]), toPixel(v[i + 2], v[i + 3]));
 }
 
-void drawCircles(QPainter& p, const float* v, std::size_t n, const RecordPen& pen, Scale s) {
+void drawCircles(QPainter& p, const float* v, std::size_t n, const RecordPen& pen, const Scale& s) {
     p.setBrush(Qt::NoBrush);
     for (std::size_t i = 0; i + 2 < n; i += 3) {
         const QPointF c = toPixel(v[i], v[i + 1]);
@@ -144,20 +183,27 @@ void drawCircles(QPainter& p, const float* v, std::size_t n, const RecordPen& pe
         if (!std::isfinite(r) || r > kFar || !std::isfinite(c.x()) || !std::isfinite(c.y()) ||
             std::fabs(c.x()) > kFar || std::fabs(c.y()) > kFar)
             continue;
+        // Wholly beyond the box, or the box wholly inside it: nothing of it shows.
+        const double nearX = std::clamp(c.x(), s.boxLeft, s.boxRight) - c.x();
+        const double nearY = std::clamp(c.y(), s.boxTop, s.boxBottom) - c.y();
+        if (std::hypot(nearX, nearY) > r + pen.width) continue;
+        const double farX = std::max(std::fabs(s.boxLeft - c.x()), std::fabs(s.boxRight - c.x()));
+        const double farY = std::max(std::fabs(s.boxTop - c.y()), std::fabs(s.boxBottom - c.y()));
+        if (std::hypot(farX, farY) < r - pen.width) continue;
         p.drawEllipse(s(c), r * s.u, r * s.u);
     }
 }
 
-void drawPoints(QPainter& p, const float* v, std::size_t n, Scale s) {
+void drawPoints(QPainter& p, const float* v, std::size_t n, const Scale& s) {
     for (std::size_t i = 0; i + 1 < n; i += 2) {
         const QPointF q = toPixel(v[i], v[i + 1]);
-        if (inBox(q)) p.drawPoint(s(q));
+        if (s.inBox(q)) p.drawPoint(s(q));
     }
 }
 
-void drawText(QPainter& p, const PictureRecord::Run& run, Scale s) {
+void drawText(QPainter& p, const PictureRecord::Run& run, const Scale& s) {
     const QPointF topLeft = toPixel(run.values[0], run.values[1]);
-    if (!inBox(topLeft)) return;
+    if (!s.inBox(topLeft)) return;
     QFont font = toQFont(*run.font);
     // Points are counted at 96 dpi, as on the kept picture, whatever the device's resolution.
     const int dpi = p.device() ? p.device()->logicalDpiY() : 96;
@@ -175,9 +221,10 @@ void paintRecordBackground(QPainter& p, const PictureRecord& record, const QRect
     p.fillRect(area, toQColor(record.background()));
 }
 
-bool paintRecord(QPainter& p, const PictureRecord& record, double unitsPerPixel,
+namespace {
+
+bool paintPlaced(QPainter& p, const PictureRecord& record, const Placement& s,
                  std::size_t fromValue, const KeepGoing& keepGoing) {
-    const Scale s{unitsPerPixel};
     // Vector files keep a curve as one polyline.
     const bool toImage = p.paintEngine() && p.paintEngine()->type() == QPaintEngine::Raster;
     // Parts of a whole number of lines, circles and points alike, small enough that the user's
@@ -241,6 +288,34 @@ bool paintRecord(QPainter& p, const PictureRecord& record, double unitsPerPixel,
         fromValue);
     p.restore();
     return !stopped;
+}
+
+}  // namespace
+
+bool paintRecord(QPainter& p, const PictureRecord& record, double unitsPerPixel,
+                 std::size_t fromValue, const KeepGoing& keepGoing) {
+    Placement s;
+    s.u = unitsPerPixel;
+    return paintPlaced(p, record, s, fromValue, keepGoing);
+}
+
+void paintRecordView(QPainter& p, const PictureRecord& record, double zoom, QPointF offset,
+                     const QRectF& visible, std::size_t fromValue) {
+    Placement s;
+    s.u = zoom;
+    s.offset = offset;
+    // Room for the widest pen and a text's extent; beyond it nothing reaches the visible area.
+    constexpr double kRoom = 64.0;
+    const QRectF box = visible.adjusted(-kRoom, -kRoom, kRoom, kRoom);
+    s.boxLeft = (box.left() - offset.x()) / zoom - kRoom;
+    s.boxRight = (box.right() - offset.x()) / zoom + kRoom;
+    s.boxTop = (box.top() - offset.y()) / zoom - kRoom;
+    s.boxBottom = (box.bottom() - offset.y()) / zoom + kRoom;
+    const double deviceUnit =
+        1.0 / std::max(1.0, p.device() ? p.device()->devicePixelRatioF() : 1.0);
+    s.minPenWidth = deviceUnit;
+    s.merge = deviceUnit / 2.0;
+    paintPlaced(p, record, s, fromValue, {});
 }
 
 QImage renderRecord(const PictureRecord& record, double scale, const KeepGoing& keepGoing) {

@@ -18,6 +18,13 @@ namespace moyan {
 bool paintRecord(QPainter& p, const PictureRecord& record, double unitsPerPixel,
                  std::size_t fromValue = 0, const KeepGoing& keepGoing = {});
 
+// Draws the record as a view shows it: the 96-dpi picture's pixel p at p * zoom + offset in
+// `p`'s units. Only what reaches `visible` (in the same units) is handed to Qt, pens are at least
+// one device pixel wide, and consecutive points within half a device pixel merge, so a curve of
+// a million segments zoomed out costs what its visible pixels cost.
+void paintRecordView(QPainter& p, const PictureRecord& record, double zoom, QPointF offset,
+                     const QRectF& visible, std::size_t fromValue = 0);
+
 // Fills `area` with the record's background colour.
 void paintRecordBackground(QPainter& p, const PictureRecord& record, const QRectF& area);
 

@@ -56,7 +56,7 @@ TEST_F(Form1Test, EveryControlHasItsCaptionAndPlace) {
 TEST_F(Form1Test, MenuTreeWithDisabledItems) {
     QStringList top;
     for (QAction* a : form->menuBar()->actions()) top << a->text();
-    EXPECT_EQ(top, QStringList({"文件", "外观", "绘图", "修改", "运算", "帮助"}));
+    EXPECT_EQ(top, QStringList({"文件", "外观", "绘图", "修改", "运算", "帮助", "视图"}));
     for (const char* name : {"ytqx", "xxcz", "qmcz", "zxeccz", "bbbzzz", "juz"})
         EXPECT_FALSE(find<QAction>(name)->isEnabled()) << name;
     for (const char* name : {"he", "zhzhi", "xchen", "qiuni", "dxwz", "bzer", "daijiyid", "jlcz"})

@@ -8,13 +8,16 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScreen>
+#include <QScrollArea>
 #include <QVector>
 
 #include "canvas/CanvasMapping.h"
 #include "model/ModelTexts.h"
 #include "ui/intro/Artwork.h"
 #include "ui/mainwindow/CanvasView.h"
+#include "ui/mainwindow/ClientFit.h"
 #include "ui/mainwindow/Commands.h"
 #include "ui/mainwindow/Form1Layout.h"
 #include "ui/qtdialogs/QtDialogs.h"
@@ -30,6 +33,12 @@ class ClientArea : public QWidget {
   public:
     explicit ClientArea(QWidget* parent) : QWidget(parent), picture_(makeBackgroundPicture()) {
         setObjectName("Form1Client");
+        setMinimumSize(ClientFit::leastClient());
+    }
+    // The canvas control grows and shrinks with the window.
+    void setCanvas(QWidget* canvas) {
+        canvas_ = canvas;
+        canvas_->resize(ClientFit::canvasSize(size()));
     }
 
   protected:
@@ -38,9 +47,14 @@ class ClientArea : public QWidget {
         p.fillRect(rect(), QColor(255, 192, 255));
         p.drawImage(0, 0, picture_);
     }
+    void resizeEvent(QResizeEvent* e) override {
+        QWidget::resizeEvent(e);
+        if (canvas_) canvas_->resize(ClientFit::canvasSize(size()));
+    }
 
   private:
     QImage picture_;
+    QWidget* canvas_ = nullptr;
 };
 
 QRect pixelRect(const layout::Box& b, int originLeft, int originTop) {
@@ -89,8 +103,17 @@ Form1::Form1(std::unique_ptr<Dialogs> dialogs, ProgramSettings* settings, QWidge
     document_.setBeforeCommand(cleanUpperVectorState);
 
     auto* client = new ClientArea(this);
-    setCentralWidget(client);
+    // On a screen smaller than the window the client area scrolls rather than cut a control off.
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName("Form1Scroll");
+    scroll->setFrameShape(QFrame::NoFrame);
+    // A click on the disabled canvas must not hand the focus to the scroll area.
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(client);
+    setCentralWidget(scroll);
     buildControls(client);
+    client->setCanvas(canvasView_);
     buildMenus();
     resize(layout::px(layout::kClientWidth),
            layout::px(layout::kClientHeight) + menuBar()->sizeHint().height());
@@ -102,6 +125,7 @@ Form1::Form1(std::unique_ptr<Dialogs> dialogs, ProgramSettings* settings, QWidge
     bindSurveyCommands(*this);
     bindShellCommands(*this);
     bindRecordCommands(*this);
+    bindViewCommands(*this);
     load();
     updateHistoryActions();
 }

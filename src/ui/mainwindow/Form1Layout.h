@@ -4,6 +4,7 @@
 // caption and place. Positions are in twips (15 to a pixel at 96 dpi) from the client area's
 // top-left corner, as the window was designed.
 
+#include "ui/mainwindow/ViewTexts.h"
 #include "ui/widgets/Twips.h"
 
 namespace moyan::layout {
@@ -127,6 +128,13 @@ inline constexpr MenuItem kMenus[] = {
     {0, "bangz", "帮助", true},
     {1, "gyu", "关于", true},
     {1, "bbbzzz", "帮助", false},
+    {0, "shitu", texts::kViewMenu, true},
+    {1, "fangda", texts::kZoomIn, true},
+    {1, "suoxiao", texts::kZoomOut, true},
+    {1, "yibiyi", texts::kZoomActual, true},
+    {1, "quantu", texts::kZoomAll, true},
+    {1, "wangge", texts::kShowGrid, true},
+    {1, "buzhuo", texts::kSnapping, true},
 };
 
 }  // namespace moyan::layout

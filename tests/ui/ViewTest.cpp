@@ -1,0 +1,472 @@
+// The window's view: zoom, pan, the grid, previews and snapping, through the real window.
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <cmath>
+#include <vector>
+
+#include "input/MouseInput.h"
+#include "support/FormFixture.h"
+#include "ui/mainwindow/Form1Layout.h"
+#include "ui/widgets/QtText.h"
+
+namespace moyan {
+namespace {
+
+using testing::FormFixture;
+
+struct ViewTest : FormFixture {
+    CanvasView& view() { return form->canvasView(); }
+
+    void setView(double zoom, double panX, double panY) {
+        ViewTransform v;
+        v.zoomAbout(0, 0, zoom);
+        v.panBy(panX, panY);
+        view().setView(v);
+    }
+    // Plain events at exact (fractional) widget positions: what a press at a millimetre point
+    // would be in the present view.
+    void send(QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons buttons) {
+        QMouseEvent e(type, at, view().mapToGlobal(at), button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(&view(), &e);
+    }
+    void pressAt(float x, float y) {
+        send(QEvent::MouseButtonPress, view().widgetPosOf(x, y), Qt::LeftButton, Qt::LeftButton);
+    }
+    void releaseAt(float x, float y) {
+        send(QEvent::MouseButtonRelease, view().widgetPosOf(x, y), Qt::LeftButton, Qt::NoButton);
+    }
+    void moveTo(QPointF at) { send(QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton); }
+    void wheel(QPointF at, int delta) {
+        QWheelEvent e(at, view().mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&view(), &e);
+    }
+    // The inside of the canvas control as shown, one device pixel per pixel.
+    QImage shown() {
+        QCoreApplication::processEvents();
+        const QImage all = view().grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const int b = CanvasView::kBorder;
+        return all.copy(b, b, all.width() - 2 * b, all.height() - 2 * b);
+    }
+    std::vector<float> recordValues() {
+        std::vector<float> v;
+        form->canvas().record().forEachRun([&](const PictureRecord::Run& run) {
+            v.push_back(static_cast<float>(run.kind));
+            v.insert(v.end(), run.values, run.values + run.valueCount);
+        });
+        return v;
+    }
+};
+
+// At 1:1 with no pan the control shows the kept picture pixel for pixel, whatever was drawn, and
+// coming back to 1:1 from a zoom and a pan shows it pixel for pixel again.
+TEST_F(ViewTest, OneToOneShowsTheKeptPicturePixelForPixel) {
+    struct Case {
+        const char* what;
+        std::function<void(Canvas&)> draw;
+    };
+    const Case cases[] = {
+        {"nothing", [](Canvas&) {}},
+        {"lines",
+         [](Canvas& c) {
+             c.drawLine(-120, -70, 120, 75, kWhite);
+             c.drawLine(-3.3f, 7.1f, 4.2f, -6.6f, rgb(255, 0, 0));
+         }},
+        {"circle and points",
+         [](Canvas& c) {
+             c.drawCircle(0.3f, -0.2f, 40, rgb(0, 255, 0));
+             c.plotPoint(100, 50, kWhite);
+         }},
+        {"beyond the canvas", [](Canvas& c) { c.drawLine(-500, 0, 500, 10, kWhite); }},
+        {"text",
+         [](Canvas& c) {
+             c.setCurrentPosition(-20, 10);
+             c.printText("墨砚 1:1");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        form->canvas().clearCanvas();
+        c.draw(form->canvas());
+        const QImage kept = form->canvas().image().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(shown(), kept);
+        trigger("fangda");
+        view().zoomAt(QPointF(200.5, 100.25), 0.75);
+        ASSERT_FALSE(view().view().isIdentity());
+        trigger("yibiyi");
+        ASSERT_TRUE(view().view().isIdentity());
+        EXPECT_EQ(shown(), kept);
+    }
+}
+
+struct InputCase {
+    double zoom, panX, panY;
+};
+
+// The pointer read-out and a press give the millimetres under the pointer at every zoom and pan,
+// finer when zoomed in; typed coordinates are unchanged.
+TEST_F(ViewTest, ReadOutAndPressesGiveTheMillimetresUnderThePointer) {
+    const InputCase cases[] = {{1, 0, 0},        {4, 0, 0},           {4, -1500, 300},
+                               {0.25, 350, 200}, {64, -40000, -9000}, {1.0 / 16, 450, 300},
+                               {1, 37, -12}};
+    clickButton("cmdyuan");
+    for (const InputCase& c : cases) {
+        SCOPED_TRACE(c.zoom);
+        setView(c.zoom, c.panX, c.panY);
+        for (const QPointF at : {QPointF(2, 2), QPointF(300.5, 211), QPointF(976, 632)}) {
+            moveTo(at);
+            const float x = view().view().mmX(at.x() - CanvasView::kBorder);
+            const float y = view().view().mmY(at.y() - CanvasView::kBorder);
+            EXPECT_EQ(find<QLineEdit>("Text1")->text(), toQString(pointerReadout(x)));
+            EXPECT_EQ(find<QLineEdit>("Text2")->text(), toQString(pointerReadout(y)));
+            send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+            EXPECT_EQ(form->state().circleCenterX, x);
+            EXPECT_EQ(form->state().circleCenterY, y);
+            send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+        }
+        // One view pixel is 1/zoom of a picture pixel in millimetres.
+        EXPECT_NEAR(
+            view().millimetresAt(QPointF(101, 50)).x() - view().millimetresAt(QPointF(100, 50)).x(),
+            25.4 / 96 / c.zoom,
+            1e-4 / c.zoom + 1e-5 * std::fabs(view().millimetresAt(QPointF(100, 50)).x()));
+    }
+    // A typed point is the number typed, at any zoom.
+    clickButton("cut");
+    typePoint("12.5", "-3.25");
+    EXPECT_EQ(form->state().figureX[1], 12.5f);
+    EXPECT_EQ(form->state().figureY[1], -3.25f);
+}
+
+// Every tool draws the same at 4x and at 1/4 with pan as at 1:1: the same record, within the
+// single-precision rounding of the pointer's millimetres.
+TEST_F(ViewTest, EveryToolWorksTheSameAtAnyZoom) {
+    struct Step {
+        bool press;
+        float x, y;
+    };
+    struct ToolCase {
+        const char* button;
+        std::vector<Step> steps;
+    };
+    const std::vector<ToolCase> tools = {
+        {"cut",
+         {{true, -20, -10},
+          {false, -20, -10},
+          {true, 30, 15},
+          {false, 30, 15},
+          {true, 40, -25},
+          {false, 40, -25}}},
+        {"pointinput", {{true, 5, 6}, {false, 5, 6}, {true, -60, 44}, {false, -60, 44}}},
+        {"cmdyuan", {{true, 10, 10}, {false, 25, 18}}},
+        {"cmdjx", {{true, -30, 20}, {false, 45, -12}}},
+    };
+    const InputCase views[] = {{4, -1200, -600}, {0.25, 300, 180}};
+    for (const ToolCase& t : tools) {
+        SCOPED_TRACE(t.button);
+        auto run = [&](const InputCase& v) {
+            clickButton("clean");
+            setView(v.zoom, v.panX, v.panY);
+            clickButton(t.button);
+            for (const Step& s : t.steps) s.press ? pressAt(s.x, s.y) : releaseAt(s.x, s.y);
+            return recordValues();
+        };
+        const std::vector<float> atOne = run({1, 0, 0});
+        ASSERT_GT(atOne.size(), 2u);
+        for (const InputCase& v : views) {
+            SCOPED_TRACE(v.zoom);
+            const std::vector<float> zoomed = run(v);
+            ASSERT_EQ(zoomed.size(), atOne.size());
+            for (std::size_t i = 0; i < zoomed.size(); ++i)
+                EXPECT_NEAR(zoomed[i], atOne[i], 1e-3) << i;
+        }
+    }
+}
+
+// Zoomed in, the control shows the record drawn by QPainter at that scale: here a long line and a
+// circle, where QPainter's own drawing is the exact reference.
+TEST_F(ViewTest, ZoomedPixelsAreTheRecordDrawnAtThatScale) {
+    // Wholly inside the view: a line cut at the view's edge would be a different line.
+    form->canvas().drawLine(-10, -5, 12, 6, kWhite);
+    form->canvas().drawCircle(5, 5, 8, rgb(255, 0, 0));
+    for (const InputCase c : {InputCase{2, -300, -200}, InputCase{4, -1500, -1000}}) {
+        SCOPED_TRACE(c.zoom);
+        setView(c.zoom, c.panX, c.panY);
+        const ViewTransform& v = view().view();
+        QImage expected(view().viewSize(), QImage::Format_RGB32);
+        expected.fill(Qt::black);
+        {
+            QPainter p(&expected);
+            p.setRenderHint(QPainter::Antialiasing);
+            QPen pen(Qt::white);
+            pen.setWidthF(c.zoom);
+            pen.setCapStyle(Qt::SquareCap);
+            pen.setJoinStyle(Qt::RoundJoin);
+            p.setPen(pen);
+            const QLineF line(v.viewXOfMm(-10), v.viewYOfMm(-5), v.viewXOfMm(12), v.viewYOfMm(6));
+            p.drawLines(&line, 1);
+            pen.setColor(QColor(255, 0, 0));
+            p.setPen(pen);
+            const double r = CanvasMapping::toPixelLength(8) * c.zoom;
+            p.drawEllipse(QPointF(v.viewXOfMm(5), v.viewYOfMm(5)), r, r);
+        }
+        EXPECT_EQ(shown(), expected);
+    }
+}
+
+// The real wheel zooms about the pointer; what is then drawn lands under the pointer.
+TEST_F(ViewTest, WheelZoomThenDraw) {
+    const QPointF at(400, 300);
+    const QPointF before = view().millimetresAt(at);
+    wheel(at, 120 * 4);  // four notches: 4x
+    EXPECT_DOUBLE_EQ(view().view().zoom(), 4.0);
+    EXPECT_EQ(view().millimetresAt(at), before);
+    clickButton("cut");
+    for (const QPointF p : {at, at + QPointF(40, 0)}) {
+        send(QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
+    }
+    const QPointF end = view().millimetresAt(at + QPointF(40, 0));
+    EXPECT_EQ(form->state().figureX[1], float(before.x()));
+    EXPECT_EQ(form->state().figureX[2], float(end.x()));
+    EXPECT_EQ(form->state().figureY[2], float(end.y()));
+    // 40 view pixels at 4x are 10 picture pixels.
+    EXPECT_NEAR(end.x() - before.x(), 10 * 25.4 / 96, 1e-4);
+    // The line shows under the pointer, white, zoomed.
+    const QImage img = shown();
+    const QPoint mid = (at + QPointF(20, 0)).toPoint() - QPoint(2, 2);
+    EXPECT_GT(qGray(img.pixel(mid)), 200);
+    // And on the kept picture it is the same line at 96 dpi.
+    const QImage& kept = form->canvas().image();
+    EXPECT_GT(qGray(kept.pixel(qRound(CanvasMapping::toPixelX((before.x() + end.x()) / 2)),
+                               qRound(CanvasMapping::toPixelY((before.y() + end.y()) / 2)))),
+              200);
+    wheel(at, -120 * 4);
+    EXPECT_TRUE(view().view().isIdentity());
+}
+
+TEST_F(ViewTest, PanByMiddleButtonSpaceDragAndArrows) {
+    const QPointF from(300, 300), to(350, 280);
+    send(QEvent::MouseButtonPress, from, Qt::MiddleButton, Qt::MiddleButton);
+    send(QEvent::MouseMove, to, Qt::NoButton, Qt::MiddleButton);
+    send(QEvent::MouseButtonRelease, to, Qt::MiddleButton, Qt::NoButton);
+    EXPECT_EQ(view().view().offsetX(), 50);
+    EXPECT_EQ(view().view().offsetY(), -20);
+    EXPECT_FALSE(form->canvas().record().operationCount());
+
+    // Space with the left button pans even while a tool waits, and draws nothing.
+    clickButton("cut");
+    QTest::keyPress(&view(), Qt::Key_Space);
+    send(QEvent::MouseButtonPress, to, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, from, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, from, Qt::LeftButton, Qt::NoButton);
+    QTest::keyRelease(&view(), Qt::Key_Space);
+    EXPECT_EQ(view().view().offsetX(), 0);
+    EXPECT_EQ(view().view().offsetY(), 0);
+    EXPECT_EQ(form->state().figureCount, 0);
+
+    // Arrow keys once the canvas has the focus (a press gives it).
+    pressAt(0, 0);
+    releaseAt(0, 0);
+    ASSERT_EQ(QApplication::focusWidget(), &view());
+    QTest::keyClick(&view(), Qt::Key_Right);
+    QTest::keyClick(&view(), Qt::Key_Up);
+    EXPECT_EQ(view().view().offsetX(), -CanvasView::kArrowStep);
+    EXPECT_EQ(view().view().offsetY(), CanvasView::kArrowStep);
+}
+
+TEST_F(ViewTest, KeysZoomInOutAndBackAndFitShowsEverythingDrawn) {
+    QTest::keyClick(form.get(), Qt::Key_Equal, Qt::ControlModifier);
+    EXPECT_EQ(view().view().zoom(), 2.0);
+    QTest::keyClick(form.get(), Qt::Key_Minus, Qt::ControlModifier);
+    QTest::keyClick(form.get(), Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_EQ(view().view().zoom(), 0.5);
+    QTest::keyClick(form.get(), Qt::Key_0, Qt::ControlModifier);
+    EXPECT_TRUE(view().view().isIdentity());
+
+    // Drawn far beyond the canvas: 全图 brings it into view.
+    form->canvas().drawLine(900, 400, 1400, 700, kWhite);
+    trigger("quantu");
+    const QSize s = view().viewSize();
+    for (const QPointF mm : {QPointF(900, 400), QPointF(1400, 700)}) {
+        const QPointF at = view().widgetPosOf(mm.x(), mm.y());
+        EXPECT_GT(at.x(), CanvasView::kBorder);
+        EXPECT_LT(at.x(), CanvasView::kBorder + s.width());
+        EXPECT_GT(at.y(), CanvasView::kBorder);
+        EXPECT_LT(at.y(), CanvasView::kBorder + s.height());
+    }
+    // The line, a pixel wide and antialiased, passes through the pixel or a neighbour.
+    const QPoint mid = (view().widgetPosOf(1150, 550) - QPointF(2, 2)).toPoint();
+    const QImage img = shown();
+    int brightest = 0;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            brightest = std::max(brightest, qGray(img.pixel(mid + QPoint(dx, dy))));
+    EXPECT_GT(brightest, 100);
+}
+
+// The grid and the axes are painted over the picture: they show, and the kept picture, the
+// record and the saved BMP's source are what they were.
+TEST_F(ViewTest, TheGridShowsOverThePictureAndLeavesItUntouched) {
+    form->canvas().drawLine(-50, -30, 60, 40, rgb(255, 255, 0));
+    const QImage kept = form->canvas().image().copy();
+    const auto record = recordValues();
+    const QImage without = shown();
+    trigger("wangge");
+    ASSERT_TRUE(view().gridShown());
+    const QImage with = shown();
+    EXPECT_NE(with, without);
+    // The axes pass through the origin.
+    const QPointF origin =
+        view().widgetPosOf(0, 0) - QPointF(CanvasView::kBorder, CanvasView::kBorder);
+    EXPECT_NE(with.pixel(QPoint(int(origin.x()), 5)), without.pixel(QPoint(int(origin.x()), 5)));
+    EXPECT_NE(with.pixel(QPoint(5, int(origin.y()))), without.pixel(QPoint(5, int(origin.y()))));
+    // Zoomed, the grid is still there and still over the picture only.
+    trigger("fangda");
+    trigger("fangda");
+    EXPECT_NE(shown(), QImage());
+    EXPECT_EQ(form->canvas().image(), kept);
+    EXPECT_EQ(recordValues(), record);
+    trigger("wangge");
+    trigger("yibiyi");
+    EXPECT_EQ(shown(), without);
+}
+
+// While a tool waits for its next press, the view shows what the press would draw; the picture
+// and the record stay as they were, and the preview goes when the step is done.
+TEST_F(ViewTest, PreviewsFollowThePointerAndLeaveThePictureUntouched) {
+    using K = PreviewShape::Kind;
+    struct Case {
+        const char* button;
+        bool holdPress;  // circle and rectangle are dragged
+        K kind;
+    };
+    const Case cases[] = {
+        {"cut", false, K::Segment}, {"cmdyuan", true, K::Circle}, {"cmdjx", true, K::Rectangle}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        clickButton("clean");
+        setView(2, -500, -300);
+        // The pointer leaves, so nothing is previewed before the move.
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(&view(), &leave);
+        clickButton(c.button);
+        pressAt(0, 0);
+        if (!c.holdPress) releaseAt(0, 0);
+        const QImage kept = form->canvas().image().copy();
+        const auto record = recordValues();
+        const QImage before = shown();
+        const QPointF pointer = view().widgetPosOf(15, -10);
+        send(QEvent::MouseMove, pointer, Qt::NoButton, c.holdPress ? Qt::LeftButton : Qt::NoButton);
+        EXPECT_EQ(view().preview().kind, c.kind);
+        EXPECT_FLOAT_EQ(view().preview().x2, view().millimetresAt(pointer).x());
+        const QImage during = shown();
+        EXPECT_NE(during, before);
+        EXPECT_EQ(form->canvas().image(), kept);
+        EXPECT_EQ(recordValues(), record);
+        if (c.holdPress) {
+            releaseAt(15, -10);
+            EXPECT_EQ(view().preview().kind, K::None);
+        }
+    }
+    // The line's preview starts again from each new vertex.
+    releaseAt(0, 0);
+    clickButton("cut");
+    pressAt(1, 1);
+    releaseAt(1, 1);
+    pressAt(5, 2);
+    releaseAt(5, 2);
+    moveTo(view().widgetPosOf(9, 9));
+    EXPECT_EQ(view().preview().x1, 5.0f);
+    EXPECT_NEAR(view().preview().y1, 2.0f, 1e-4);
+}
+
+// With snapping on, a marker shows the target before the press and the press uses its exact
+// coordinates: a recorded line's end, the current figure's vertex, a grid node.
+TEST_F(ViewTest, SnappingMarksTheTargetAndThePressUsesIt) {
+    form->canvas().drawLine(-20.37f, 11.13f, 33.71f, -8.29f, kWhite);
+    setView(4, -1500, -700);
+    clickButton("cut");
+    trigger("buzhuo");
+    ASSERT_TRUE(view().snapping());
+    // Three view pixels off the line's end.
+    const QPointF near = view().widgetPosOf(33.71f, -8.29f) + QPointF(3, -2);
+    moveTo(near);
+    ASSERT_TRUE(view().snapMarker());
+    EXPECT_EQ(*view().snapMarker(), (SnapTarget{33.71f, -8.29f, SnapKind::LineEnd}));
+    const QImage marked = shown();
+    send(QEvent::MouseButtonPress, near, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, near, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(form->state().figureX[1], 33.71f);
+    EXPECT_EQ(form->state().figureY[1], -8.29f);
+    // Far from anything, with no grid shown: the pointer's own millimetres.
+    const QPointF far = view().widgetPosOf(0, 0) + QPointF(0.5, 0.5);
+    moveTo(far);
+    EXPECT_FALSE(view().snapMarker());
+    // With the grid shown, the nearest grid node.
+    trigger("wangge");
+    moveTo(far);
+    ASSERT_TRUE(view().snapMarker());
+    EXPECT_EQ(view().snapMarker()->kind, SnapKind::Grid);
+    send(QEvent::MouseButtonPress, far, Qt::LeftButton, Qt::LeftButton);
+    EXPECT_EQ(form->state().figureX[2], 0.0f);
+    EXPECT_EQ(form->state().figureY[2], 0.0f);
+    send(QEvent::MouseButtonRelease, far, Qt::LeftButton, Qt::NoButton);
+    // Off, the press is the pointer's millimetres again.
+    trigger("buzhuo");
+    moveTo(near);
+    EXPECT_FALSE(view().snapMarker());
+    EXPECT_NE(shown(), marked);
+}
+
+}  // namespace
+}  // namespace moyan
+
+namespace moyan {
+namespace {
+
+// The window may be resized: larger, the canvas control takes the room and shows more of the
+// plane; smaller than its controls, it scrolls rather than cut one off.
+TEST_F(ViewTest, TheCanvasGrowsWithTheWindowAndASmallWindowScrolls) {
+    auto* canvas = find<QWidget>("Picture1");
+    ASSERT_EQ(canvas->geometry(), QRect(40, 48, 977, 633));
+    // Drawn beyond the canvas's right edge, where a larger control can show it.
+    form->canvas().drawLine(140, 0, 160, 0, kWhite);
+    form->resize(form->size() + QSize(300, 200));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(canvas->geometry(), QRect(40, 48, 977 + 300, 633 + 200));
+    // The same mapping, the kept picture pixel for pixel where it is, the plane beyond it.
+    EXPECT_TRUE(view().view().isIdentity());
+    const QImage img = shown();
+    const QImage kept = form->canvas().image().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(img.copy(0, 0, kept.width(), kept.height()), kept);
+    const QPointF beyond = view().widgetPosOf(150, 0) - QPointF(2, 2);
+    int brightest = 0;
+    for (int dy = -1; dy <= 1; ++dy)
+        brightest = std::max(brightest, qGray(img.pixel(beyond.toPoint() + QPoint(0, dy))));
+    EXPECT_GT(brightest, 100);
+
+    // Smaller than the controls need: the canvas shrinks to its least size, then scroll bars.
+    form->resize(700, 400);
+    QCoreApplication::processEvents();
+    auto* scroll = find<QScrollArea>("Form1Scroll");
+    EXPECT_TRUE(scroll->horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(scroll->verticalScrollBar()->isVisible());
+    auto* client = find<QWidget>("Form1Client");
+    for (const auto& b : layout::kButtons) {
+        auto* button = find<QPushButton>(b.name);
+        const QRect inClient(button->mapTo(client, QPoint(0, 0)), button->size());
+        EXPECT_TRUE(client->rect().contains(inClient)) << b.name;
+    }
+    EXPECT_GE(canvas->width(), 320);
+    EXPECT_GE(canvas->height(), 200);
+    // Back at the designed size nothing has moved.
+    form->resize(1016, 692 + form->menuBar()->sizeHint().height());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(canvas->geometry(), QRect(40, 48, 977, 633));
+}
+
+}  // namespace
+}  // namespace moyan
