@@ -15,12 +15,11 @@ shift || true
 ./scripts/need-packages.sh clang-14 libclang-rt-14-dev
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
       -DMOYAN_BUILD_FUZZERS=ON -DMOYAN_BUILD_TESTS=OFF -DMOYAN_BUILD_BENCHMARKS=OFF >/dev/null
-cmake --build build-fuzz -j"$(nproc)"
-
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
     for corpus in tests/fuzz/corpus/*/; do targets+=("$(basename "$corpus")"); done
 fi
+cmake --build build-fuzz -j"$(nproc)" --target "${targets[@]}"
 
 found=0
 for t in "${targets[@]}"; do
