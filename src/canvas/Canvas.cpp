@@ -78,6 +78,15 @@ void Canvas::restore(const CanvasSnapshot& s) {
     lastSurfaceVersion_ = version_;
 }
 
+void Canvas::load(const CanvasProperties& properties, const PictureRecord& record,
+                  const PicturePixels& pixels) {
+    p_ = properties;
+    record_ = record;
+    ++version_;
+    doLoadPixels(pixels);
+    lastSurface_.reset();
+}
+
 bool Canvas::showsSnapshot(const CanvasSnapshot& s) const {
     return lastSurfaceVersion_ == version_ && lastSurface_.lock() == s.surface &&
            record_.extends(s.record) && s.record.extends(record_);

@@ -5,17 +5,32 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/Color.h"
 #include "record/PictureRecord.h"
 
 namespace moyan {
 
+// A picture's pixels, the top row first, each 0x00RRGGBB.
+struct PicturePixels {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> rgb;
+    bool operator==(const PicturePixels&) const = default;
+};
+
 // What a canvas implementation keeps of its picture for a snapshot; each implementation
 // defines its own.
 class SurfaceSnapshot {
   public:
     virtual ~SurfaceSnapshot() = default;
+    // The kept picture's pixels; false from a canvas that keeps no picture. Safe to call from
+    // another thread while the canvas draws on: a snapshot never changes.
+    virtual bool pixels(PicturePixels& out) const {
+        (void)out;
+        return false;
+    }
 };
 
 // The drawing properties a canvas carries between calls.
@@ -100,6 +115,12 @@ class Canvas {
     // nothing drawn since: a command put back in full changed nothing.
     bool showsSnapshot(const CanvasSnapshot& s) const;
 
+    // Shows a picture read back from a file: its properties, record and pixels, as they were
+    // when it was written. The pixels must be the canvas's size; a canvas that keeps no picture
+    // ignores them.
+    void load(const CanvasProperties& properties, const PictureRecord& record,
+              const PicturePixels& pixels);
+
     // What was drawn since the last clear.
     const PictureRecord& record() const { return record_; }
     // Counts every change of the picture (drawing, clearing, restoring).
@@ -121,6 +142,9 @@ class Canvas {
     virtual void doClear(Color background) = 0;
     virtual std::shared_ptr<const SurfaceSnapshot> doSnapshot() const = 0;
     virtual void doRestore(const SurfaceSnapshot& s) = 0;
+    // Replaces the picture with `pixels`, which have the canvas's size. A canvas that keeps no
+    // picture has nothing to do.
+    virtual void doLoadPixels(const PicturePixels& pixels) { (void)pixels; }
 
   private:
     RecordPen linePen(Color c) const { return {c, p_.drawWidth, p_.drawStyle, 0}; }

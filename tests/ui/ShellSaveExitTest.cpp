@@ -513,7 +513,7 @@ TEST_F(ShellSaveExitTest, TheCloseBoxClosesASavedPictureAtOnce) {
 void ShellSaveExitTest::expectTheProgramEndsBy(const std::function<void()>& leave,
                                                const std::vector<std::string>& messages) {
     form->setProgramEnder(nullptr);
-    form->state().pictureSaved = true;
+    form->document().markSaved();
     trigger("xtkd");
     clickButton("help");
     QPointer<QWidget> widthDialog = form->findChild<QWidget*>("frxiantiao");
@@ -595,7 +595,7 @@ TEST(ShellRealExitDialogs, QuestionTitleFileDialogAndFarewell) {
     EXPECT_TRUE(fileDialogShown);
     EXPECT_EQ(ended, 1);  // a cancelled save dialog ends the program without a farewell
 
-    form.state().pictureSaved = true;
+    form.document().markSaved();
     testing::answerModal<QMessageBox>([&] { QTest::mouseClick(exit, Qt::LeftButton); },
                                       [](QMessageBox& box) {
                                           EXPECT_EQ(box.windowTitle(), QString("墨砚画板"));

@@ -63,7 +63,7 @@ void bindShellCommands(Form1& w) {
 
     // Only the button marks the picture saved.
     w.bind("save", [&w] {
-        if (save(w) == SaveOutcome::Saved) w.state().pictureSaved = true;
+        if (save(w) == SaveOutcome::Saved) w.document().markSaved();
     });
     w.bind("baoc", [&w] { save(w); });
     w.bind("exit", [&w] { exitFromWindow(w, false); });
