@@ -2,9 +2,9 @@
 #include <cstdio>
 #include <memory>
 
+#include "ui/mainwindow/Form1.h"
 #include "ui/startup/AppSetup.h"
 #include "ui/startup/CommandLine.h"
-#include "ui/mainwindow/Form1.h"
 #include "ui/startup/StartUp.h"
 
 int main(int argc, char* argv[]) {
@@ -26,10 +26,11 @@ int main(int argc, char* argv[]) {
 
     // The main window is made only when the splash is done, or at once with --no-intro.
     std::unique_ptr<moyan::Form1> form;
-    auto showMainWindow = [&form] {
+    auto showMainWindow = [&form, &commandLine] {
         form = std::make_unique<moyan::Form1>();
         form->show();
         form->activateWindow();
+        if (!commandLine.file.empty()) form->openFile(QString::fromStdString(commandLine.file));
     };
     if (commandLine.noIntro)
         showMainWindow();

@@ -45,6 +45,17 @@ class Dialogs {
     virtual std::optional<std::string> saveFileName(std::string_view dialogName,
                                                     std::string_view filter) = 0;
 
+    // A save dialog whose filter offers several kinds of file ("(*.bmp)|*.bmp|墨砚绘图
+    // (*.moyan)|*.moyan"): the name chosen, and which kind was selected, counted from 0.
+    struct ChosenFile {
+        std::string path;
+        int kind = 0;
+    };
+    // By default the name from saveFileName, with the kind whose pattern its extension matches,
+    // else the first.
+    virtual std::optional<ChosenFile> saveFileChoice(std::string_view dialogName,
+                                                     std::string_view filter);
+
     // The colour dialog, opened at `initial`: the colour confirmed, or nullopt when cancelled.
     virtual std::optional<Color> chooseColor(Color initial) = 0;
 

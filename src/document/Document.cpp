@@ -59,6 +59,12 @@ bool Document::isSaved() const {
     return !(openStep_ && momentChanged(*openStep_, state_, *settings_, *canvas_));
 }
 
+bool Document::isUntouched() const {
+    // Position 0 is the first moment of a document that has opened no file.
+    return history_.position() == 0 && filePath_.empty() &&
+           !(openStep_ && momentChanged(*openStep_, state_, *settings_, *canvas_));
+}
+
 void Document::markSaved() {
     if (commandDepth_ > 0) {
         savedAtCommandEnd_ = true;

@@ -41,6 +41,9 @@ class Document {
     // and again after undoing back to what was saved. A drawing never saved is not saved. The
     // state's pictureSaved follows it after every command, undo and redo.
     bool isSaved() const;
+    // The drawing the program started with, unchanged: nothing to offer for saving before it
+    // is replaced.
+    bool isUntouched() const;
     // A file now holds the drawing as it is (or, during a command, as the command leaves it).
     void markSaved();
 

@@ -30,6 +30,19 @@ inline constexpr const char* kCannotCreate = "不能在这个文件夹中写入�
 inline constexpr const char* kCannotWrite = "写入文件时出错（磁盘可能已满）。";
 inline constexpr const char* kSystemSays = "系统的说明：";
 
+// Drawing files.
+inline constexpr const char* kDrawingDialog = "CommonDialogDrawing";
+inline constexpr const char* kDrawingFilter = "墨砚绘图 (*.moyan)|*.moyan";
+// The save dialog offered on leaving: the bitmap first, as ever, then the drawing.
+inline constexpr const char* kLeavingFilter = "(*.bmp)|*.bmp|墨砚绘图 (*.moyan)|*.moyan";
+inline constexpr const char* kDrawingNotSaved = "绘图没有保存：";
+// Around the file's name: 不能打开绘图“name”：reason
+inline constexpr const char* kDrawingNotOpened = "不能打开绘图“";
+inline constexpr const char* kDrawingNotOpenedEnd = "”：";
+inline constexpr const char* kRecentMissing = "绘图“";
+inline constexpr const char* kRecentMissingEnd = "”已经不存在，已从最近打开的绘图中移除。";
+inline constexpr const char* kRecentEmpty = "（无）";
+
 // Start window, splash and About box.
 inline constexpr const char* kProductName = "我的墨砚画板";
 inline constexpr const char* kStartWord = "DEREZ";
@@ -55,7 +68,7 @@ inline constexpr const char* kSysInfoButton = "系统信息(&S)...";
 inline constexpr const char* kSysInfoUnavailable = "此时系统信息不可用";
 
 // The command line.
-inline constexpr const char* kUsage = "用法：moyan [选项]";
+inline constexpr const char* kUsage = "用法：moyan [选项] [绘图文件]";
 inline constexpr const char* kCommandLineSummary =
     "墨砚画板：绘制与编辑平面几何图形的教学绘图程序。";
 inline constexpr const char* kOptionsHeading = "选项：";

@@ -25,7 +25,7 @@ for option in --version -v; do
     [ "$(cat "$work/out")" = "墨砚画板 版本 $3" ] || fail "$option printed '$(cat "$work/out")'"
 done
 
-for wrong in --bogus -x "--no-intro=yes" stray; do
+for wrong in --bogus -x "--no-intro=yes"; do
     nodisplay "$wrong"; rc=$?
     [ $rc -ne 0 ] || fail "$wrong exited with 0"
     [ $rc -lt 128 ] || fail "$wrong crashed (status $rc)"
@@ -34,6 +34,9 @@ for wrong in --bogus -x "--no-intro=yes" stray; do
 done
 nodisplay --bogus
 grep -q "未知的选项：--bogus" "$work/err" || fail "the unknown option is not named"
+nodisplay one.moyan two.moyan; rc=$?
+[ $rc -ne 0 ] && [ $rc -lt 128 ] || fail "two drawing files exited with $rc"
+grep -q "多余的参数：two.moyan" "$work/err" || fail "the second drawing file is not named"
 
 if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
@@ -52,6 +55,16 @@ if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
     for w in $others; do
         fail "--no-intro also showed '$(xdotool getwindowname "$w")' ($(xdotool getwindowgeometry "$w" | tr '\n' ' '))"
     done
+    kill "$app"
+    app=""
+
+    # A drawing file on the command line opens in the main window, its name in the title.
+    drawing=$(dirname "$0")/../fuzz/corpus/DrawingFileFuzz/sample
+    cp "$drawing" "$work/命令行.moyan"
+    env -u QT_QPA_PLATFORM "$program" --no-intro "$work/命令行.moyan" >"$work/file.log" 2>&1 &
+    app=$!
+    titled=$(timeout 20 xdotool search --sync --onlyvisible --name "^命令行.moyan - 墨砚画板$" | head -1)
+    [ -n "$titled" ] || fail "the drawing on the command line was not opened: $(cat "$work/file.log")"
     kill "$app"
     app=""
 else

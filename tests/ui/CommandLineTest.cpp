@@ -9,17 +9,21 @@ TEST(CommandLine, OptionsThatStartTheProgram) {
     const struct {
         QStringList arguments;
         bool noIntro;
+        const char* file = "";  // the drawing to open
     } cases[] = {
         {{"moyan"}, false},
         {{"moyan", "--no-intro"}, true},
         // Qt's own options are left for QApplication, with or without their value.
         {{"moyan", "-platform", "offscreen", "--no-intro"}, true},
         {{"moyan", "-style=fusion", "-reverse"}, false},
+        {{"moyan", "--no-intro", "my drawing.moyan"}, true, "my drawing.moyan"},
+        {{"moyan", "plain.bmp"}, false, "plain.bmp"},
     };
     for (const auto& c : cases) {
         const CommandLine line = readCommandLine(c.arguments);
         EXPECT_FALSE(line.exit) << c.arguments.join(' ').toStdString() << line.err;
         EXPECT_EQ(line.noIntro, c.noIntro) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(line.file, c.file) << c.arguments.join(' ').toStdString();
     }
 }
 
@@ -28,7 +32,7 @@ TEST(CommandLine, HelpAndVersionEndWithoutAWindow) {
         const CommandLine line = readCommandLine({"moyan", option});
         EXPECT_TRUE(line.exit) << option;
         EXPECT_EQ(line.status, 0) << option;
-        EXPECT_EQ(line.out.rfind("用法：moyan [选项]\n", 0), 0u) << line.out;
+        EXPECT_EQ(line.out.rfind("用法：moyan [选项] [绘图文件]\n", 0), 0u) << line.out;
         EXPECT_NE(line.out.find("--no-intro"), std::string::npos);
         EXPECT_TRUE(line.err.empty());
     }
@@ -45,7 +49,7 @@ TEST(CommandLine, AWrongCommandLineNamesTheFaultAndShowsTheUsage) {
     } cases[] = {
         {{"moyan", "--bogus"}, "未知的选项：--bogus"},
         {{"moyan", "-x"}, "未知的选项：-x"},
-        {{"moyan", "drawing.bmp"}, "多余的参数：drawing.bmp"},
+        {{"moyan", "a.moyan", "b.moyan"}, "多余的参数：b.moyan"},
         {{"moyan", "--no-intro=1"}, "命令行有误："},
         {{"moyan", "-platform"}, "命令行有误："},
     };

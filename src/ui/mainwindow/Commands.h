@@ -12,5 +12,6 @@ void bindFillWindowCommands(Form1& w);  // hatch fill, display window, clipping
 void bindSurveyCommands(Form1& w);      // polygon file, node elevation
 void bindShellCommands(Form1& w);       // colours, settings dialogs, saving, exit, About
 void bindRecordCommands(Form1& w);      // undo, redo, exports
+void bindDrawingFileCommands(Form1& w); // open, save and recent drawings
 
 }  // namespace moyan

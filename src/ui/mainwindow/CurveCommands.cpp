@@ -1,8 +1,8 @@
 #include "curves/BezierCurve.h"
 #include "curves/FivePointCurve.h"
 #include "curves/SplineCurve.h"
-#include "ui/mainwindow/Form1.h"
 #include "ui/mainwindow/Commands.h"
+#include "ui/mainwindow/Form1.h"
 
 namespace moyan {
 

@@ -1,8 +1,8 @@
 #include "fillwindow/DisplayWindow.h"
 #include "fillwindow/HatchFill.h"
 #include "fillwindow/WindowClip.h"
-#include "ui/mainwindow/Form1.h"
 #include "ui/mainwindow/Commands.h"
+#include "ui/mainwindow/Form1.h"
 
 namespace moyan {
 

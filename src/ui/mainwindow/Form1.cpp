@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -15,11 +16,11 @@
 #include "model/ModelTexts.h"
 #include "ui/intro/Artwork.h"
 #include "ui/mainwindow/CanvasView.h"
-#include "ui/widgets/CaptionButton.h"
-#include "ui/mainwindow/Form1Layout.h"
-#include "ui/widgets/LateActivation.h"
-#include "ui/qtdialogs/QtDialogs.h"
 #include "ui/mainwindow/Commands.h"
+#include "ui/mainwindow/Form1Layout.h"
+#include "ui/qtdialogs/QtDialogs.h"
+#include "ui/widgets/CaptionButton.h"
+#include "ui/widgets/LateActivation.h"
 
 namespace moyan {
 
@@ -102,6 +103,7 @@ Form1::Form1(std::unique_ptr<Dialogs> dialogs, ProgramSettings* settings, QWidge
     bindSurveyCommands(*this);
     bindShellCommands(*this);
     bindRecordCommands(*this);
+    bindDrawingFileCommands(*this);
     load();
     updateHistoryActions();
 }
@@ -199,12 +201,25 @@ void Form1::bind(const char* objectName, std::function<void()> command) {
 void Form1::runCommand(const std::function<void()>& command, StepEnd end) {
     if (!document_.runCommand(command, end)) return;
     updateHistoryActions();
+    updateTitle();
     emit commandRan();
 }
 
 void Form1::updateHistoryActions() {
     if (auto* a = findChild<QAction*>("chexiao")) a->setEnabled(history().canUndo());
     if (auto* a = findChild<QAction*>("chongzuo")) a->setEnabled(history().canRedo());
+}
+
+void Form1::updateTitle() {
+    const QString app = QString::fromUtf8(texts::kAppTitle);
+    if (document_.filePath().empty()) {
+        setWindowTitle(app);
+        setWindowModified(false);
+        return;
+    }
+    const QString name = QFileInfo(QString::fromStdString(document_.filePath())).fileName();
+    setWindowTitle(name + "[*] - " + app);
+    setWindowModified(!document_.isSaved());
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* e) {

@@ -76,6 +76,13 @@ class Form1 : public QMainWindow {
     // What the frame's close box asks before the window closes; true lets it close.
     void setCloseQuestion(std::function<bool()> question);
 
+    // Opens the drawing file `path` as 打开绘图 would once its file is chosen (the command line's
+    // file).
+    void openFile(const QString& path);
+    void openRecent(const QString& path);
+    // Fills 最近打开的绘图 from the list kept between runs.
+    void updateRecentMenu();
+
     // Ends the program: every window closes and the event loop stops; nothing runs after it.
     // Tests replace the ending so their own process goes on.
     void endProgram();
@@ -94,6 +101,9 @@ class Form1 : public QMainWindow {
     void buildMenus();
     void load();
     void updateHistoryActions();
+    // The drawing's file name and Qt's modified marker once it has a file; the program's title
+    // until then.
+    void updateTitle();
 
     Document document_;
     RasterCanvas& canvas_;  // the document's canvas

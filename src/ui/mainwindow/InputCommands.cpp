@@ -6,9 +6,9 @@
 #include "input/Tools.h"
 #include "input/TypedInput.h"
 #include "ui/mainwindow/CanvasView.h"
+#include "ui/mainwindow/Commands.h"
 #include "ui/mainwindow/Form1.h"
 #include "ui/widgets/QtText.h"
-#include "ui/mainwindow/Commands.h"
 
 namespace moyan {
 

@@ -1,10 +1,10 @@
 #include <QAction>
 #include <QKeySequence>
 
-#include "ui/mainwindow/Form1.h"
 #include "render/PictureExport.h"
 #include "render/RecordTexts.h"
 #include "ui/mainwindow/Commands.h"
+#include "ui/mainwindow/Form1.h"
 
 namespace moyan {
 

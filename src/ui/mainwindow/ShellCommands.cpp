@@ -1,17 +1,17 @@
 #include <QPointer>
 #include <memory>
 
-#include "ui/intro/AboutBox.h"
-#include "ui/mainwindow/Form1.h"
-#include "ui/settingsdialogs/LineStyleDialog.h"
-#include "ui/settingsdialogs/LineWidthDialog.h"
 #include "render/PictureSaving.h"
-#include "ui/settingsdialogs/PointStyleDialog.h"
 #include "shell/SaveAndExit.h"
 #include "shell/SettingsCommands.h"
 #include "shell/ShellTexts.h"
-#include "ui/settingsdialogs/TextDialog.h"
+#include "ui/intro/AboutBox.h"
 #include "ui/mainwindow/Commands.h"
+#include "ui/mainwindow/Form1.h"
+#include "ui/settingsdialogs/LineStyleDialog.h"
+#include "ui/settingsdialogs/LineWidthDialog.h"
+#include "ui/settingsdialogs/PointStyleDialog.h"
+#include "ui/settingsdialogs/TextDialog.h"
 
 namespace moyan {
 
@@ -23,6 +23,11 @@ PictureWriter bitmapWriter(Form1& w) {
     };
 }
 
+// On leaving, the drawing may be kept as a bitmap or as a drawing file.
+LeavingWriters leavingWriters(Form1& w) {
+    return {bitmapWriter(w), [&w](const std::string& path) { return w.document().saveAs(path); }};
+}
+
 SaveOutcome save(Form1& w) { return savePicture(w.dialogs(), bitmapWriter(w), texts::kSaveFailed); }
 
 // Runs the exit question and ends the program unless a save the user asked for failed.
@@ -30,7 +35,7 @@ void exitFromWindow(Form1& w, bool focusSaveFirst) {
     auto ctx = w.context();
     std::function<void()> beforeSaveDialog;
     if (focusSaveFirst) beforeSaveDialog = [&w] { w.applyFocus(FocusRequest::SaveButton); };
-    if (exitProgram(ctx, bitmapWriter(w), beforeSaveDialog) == ExitOutcome::EndProgram)
+    if (exitProgram(ctx, leavingWriters(w), beforeSaveDialog) == ExitOutcome::EndProgram)
         w.endProgram();
 }
 
@@ -70,7 +75,7 @@ void bindShellCommands(Form1& w) {
     w.bind("tuic", [&w] { exitFromWindow(w, true); });
     w.setCloseQuestion([&w] {
         auto ctx = w.context();
-        if (closeProgram(ctx, bitmapWriter(w)) == ExitOutcome::StayOpen) return false;
+        if (closeProgram(ctx, leavingWriters(w)) == ExitOutcome::StayOpen) return false;
         w.endProgram();
         return true;
     });

@@ -1,7 +1,7 @@
 #include "survey/NodeElevation.h"
 #include "survey/PolygonFile.h"
-#include "ui/mainwindow/Form1.h"
 #include "ui/mainwindow/Commands.h"
+#include "ui/mainwindow/Form1.h"
 
 namespace moyan {
 

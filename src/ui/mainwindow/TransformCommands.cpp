@@ -1,7 +1,7 @@
 #include "transform/Arrays.h"
 #include "transform/ScalingRotation.h"
-#include "ui/mainwindow/Form1.h"
 #include "ui/mainwindow/Commands.h"
+#include "ui/mainwindow/Form1.h"
 
 namespace moyan {
 

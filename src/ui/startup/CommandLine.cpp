@@ -75,9 +75,9 @@ CommandLine readCommandLine(const QStringList& arguments) {
         }
         return fail(texts::kBadCommandLine + parser.errorText().toStdString());
     }
-    if (!parser.positionalArguments().isEmpty())
-        return fail(texts::kUnexpectedArgument +
-                    parser.positionalArguments().first().toStdString());
+    // One drawing file may follow the options.
+    if (parser.positionalArguments().size() > 1)
+        return fail(texts::kUnexpectedArgument + parser.positionalArguments()[1].toStdString());
     if (parser.isSet(help)) {
         result.exit = true;
         result.out = helpText();
@@ -89,6 +89,8 @@ CommandLine readCommandLine(const QStringList& arguments) {
         return result;
     }
     result.noIntro = parser.isSet(noIntro);
+    if (!parser.positionalArguments().isEmpty())
+        result.file = parser.positionalArguments().first().toStdString();
     return result;
 }
 

@@ -14,6 +14,7 @@ struct CommandLine {
     std::string out;
     std::string err;
     bool noIntro = false;
+    std::string file;  // a drawing to open, or empty
 };
 
 // Reads the arguments, the program's name first. The options Qt itself takes (-platform, -style,
