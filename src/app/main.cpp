@@ -1,10 +1,12 @@
 #include <QApplication>
+#include <QTimer>
 #include <cstdio>
 #include <memory>
 
 #include "ui/mainwindow/Form1.h"
 #include "ui/startup/AppSetup.h"
 #include "ui/startup/CommandLine.h"
+#include "ui/startup/Recovery.h"
 #include "ui/startup/StartUp.h"
 
 int main(int argc, char* argv[]) {
@@ -24,13 +26,20 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName("org.moyan.Moyan");
     moyan::setUpChineseApplication(app);
 
+    // This run's autosave; the ones earlier runs left behind are offered once the window shows.
+    // Made before the window, so the window's end removes the autosave before its lock goes.
+    moyan::AutosaveClaim autosave;
     // The main window is made only when the splash is done, or at once with --no-intro.
     std::unique_ptr<moyan::Form1> form;
-    auto showMainWindow = [&form, &commandLine] {
+    auto showMainWindow = [&form, &commandLine, &autosave] {
         form = std::make_unique<moyan::Form1>();
+        form->startAutosave(autosave.path());
         form->show();
         form->activateWindow();
-        if (!commandLine.file.empty()) form->openFile(QString::fromStdString(commandLine.file));
+        QTimer::singleShot(0, form.get(), [&form, &commandLine, &autosave] {
+            moyan::offerRecovery(*form, autosave.leftBehind());
+            if (!commandLine.file.empty()) form->openFile(QString::fromStdString(commandLine.file));
+        });
     };
     if (commandLine.noIntro)
         showMainWindow();

@@ -68,6 +68,13 @@ CanvasSnapshot Canvas::snapshot() const {
     return {p_, std::move(surface), record_};
 }
 
+CanvasSnapshot Canvas::snapshotForReading() {
+    record_.closeTail();
+    CanvasSnapshot s = snapshot();
+    s.record.freezeStorage();
+    return s;
+}
+
 void Canvas::restore(const CanvasSnapshot& s) {
     p_ = s.properties;
     record_ = s.record;

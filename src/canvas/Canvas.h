@@ -111,6 +111,10 @@ class Canvas {
     // Repeated snapshots of an unchanged picture share one kept copy of it.
     CanvasSnapshot snapshot() const;
     void restore(const CanvasSnapshot& s);
+    // A snapshot that another thread may read (to write it to a file) while this canvas draws
+    // on: its record's storage is left to it, and the canvas's record takes a copy of its own
+    // when it next draws.
+    CanvasSnapshot snapshotForReading();
     // True when the picture and the record are exactly those of `s`, as after restoring it with
     // nothing drawn since: a command put back in full changed nothing.
     bool showsSnapshot(const CanvasSnapshot& s) const;

@@ -86,6 +86,18 @@ std::optional<std::string> Document::saveAs(const std::string& path) {
 }
 
 std::optional<std::string> Document::open(const std::string& path) {
+    return replaceWith(path, false);
+}
+
+std::optional<std::string> Document::recover(const std::string& autosavePath) {
+    return replaceWith(autosavePath, true);
+}
+
+Document::Snapshot Document::snapshotForWriting() {
+    return {state_, *settings_, canvas_->snapshotForReading(), filePath_};
+}
+
+std::optional<std::string> Document::replaceWith(const std::string& path, bool recovering) {
     auto read = readDrawingFile(path);
     if (auto* why = std::get_if<std::string>(&read)) return *why;
     DrawingContents& c = std::get<DrawingContents>(read);
@@ -96,8 +108,13 @@ std::optional<std::string> Document::open(const std::string& path) {
     openStep_.reset();
     historyMoved_ = true;
     savedAtCommandEnd_ = false;
-    savedAt_ = history_.position();
-    filePath_ = path;
+    if (recovering) {
+        savedAt_.reset();
+        filePath_ = c.belongsTo;
+    } else {
+        savedAt_ = history_.position();
+        filePath_ = path;
+    }
     followSaved();
     return std::nullopt;
 }

@@ -54,6 +54,21 @@ class Document {
     // same picture, state and settings, saved, with an empty history. A file that is not a
     // whole drawing changes nothing; the reason is returned in words for the user.
     std::optional<std::string> open(const std::string& path);
+    // Replaces the drawing with an autosave's: it belongs to the file it belonged to then, and
+    // no file holds it.
+    std::optional<std::string> recover(const std::string& autosavePath);
+
+    // What an autosave writes, taken on this thread and written on another: the drawing as it
+    // stands after the last completed command.
+    struct Snapshot {
+        DrawingState state;
+        ProgramSettings settings;
+        CanvasSnapshot canvas;
+        std::string belongsTo;
+    };
+    Snapshot snapshotForWriting();
+    // Names the drawing's present moment: it changes with every step taken, undone or redone.
+    std::uint64_t position() const { return history_.position(); }
 
     // Whether a command ends the undo step it belongs to. A canvas press leaves it open, so the
     // press and its release are undone together.
@@ -76,6 +91,7 @@ class Document {
 
   private:
     void followSaved() { state_.pictureSaved = isSaved(); }
+    std::optional<std::string> replaceWith(const std::string& path, bool recovering);
 
     std::unique_ptr<Canvas> canvas_;
     std::unique_ptr<ProgramSettings> ownSettings_;

@@ -204,7 +204,7 @@ class Writer {
 
 bool writeContents(sqlite3* db, const DrawingState& st, const ProgramSettings& settings,
                    const CanvasProperties& cp, const PictureRecord& record,
-                   const PicturePixels& pixels) {
+                   const PicturePixels& pixels, const std::string& belongsTo) {
     Writer w(db);
     // The temporary file is thrown away if anything fails, so it needs no journal of its own;
     // it is flushed to the disk as a whole before it replaces the old file.
@@ -246,6 +246,7 @@ bool writeContents(sqlite3* db, const DrawingState& st, const ProgramSettings& s
         w.property("recordBackground", I{record.background()}) &&
         w.property("recordIncomplete", I{record.incomplete()});
     if (!props) return false;
+    if (!belongsTo.empty() && !w.property("autosaveOf", belongsTo)) return false;
 
     if (!w.list("figureX", st.figureX.data(), st.figureX.size()) ||
         !w.list("figureY", st.figureY.data(), st.figureY.size()) ||
@@ -392,6 +393,10 @@ class Properties {
         return v.s;
     }
 
+    std::string optionalText(const char* name, std::size_t maxBytes) const {
+        return v_.count(name) ? text(name, maxBytes) : std::string();
+    }
+
   private:
     const Value& get(const char* name) const {
         const auto it = v_.find(name);
@@ -518,6 +523,7 @@ DrawingContents readContents(sqlite3* db) {
     cp.textFont.italic = p.boolean("fontItalic");
     cp.textFont.underline = p.boolean("fontUnderline");
     cp.textFont.strikethrough = p.boolean("fontStrikethrough");
+    c.belongsTo = p.optionalText("autosaveOf", 1 << 16);
 
     constexpr std::size_t kMaxList = kListCapacity + 1;
     st.figureX = readList(db, "figureX", std::size_t(st.figureCount) + 1, kMaxList);
@@ -773,7 +779,8 @@ std::optional<std::string> writeThroughTemporaryFile(
 
 std::optional<std::string> writeDrawingFile(const std::string& path, const DrawingState& state,
                                             const ProgramSettings& settings,
-                                            const CanvasSnapshot& canvas) {
+                                            const CanvasSnapshot& canvas,
+                                            const std::string& belongsTo) {
     PicturePixels pixels;
     if (!canvas.surface || !canvas.surface->pixels(pixels))
         return std::string(texts::kDrawingNoPicture);
@@ -783,7 +790,8 @@ std::optional<std::string> writeDrawingFile(const std::string& path, const Drawi
             const int rc = sqlite3_open_v2(temp.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
             Db db(raw);
             if (rc != SQLITE_OK) return writeFailure(raw);
-            if (!writeContents(raw, state, settings, canvas.properties, canvas.record, pixels))
+            if (!writeContents(raw, state, settings, canvas.properties, canvas.record, pixels,
+                               belongsTo))
                 return writeFailure(raw);
             if (sqlite3_close(db.release()) != SQLITE_OK) return std::string(texts::kWriteFailed);
             return std::nullopt;

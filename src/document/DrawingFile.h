@@ -24,6 +24,8 @@ struct DrawingContents {
     CanvasProperties canvas;
     PictureRecord record;
     PicturePixels pixels;
+    // An autosave's: the file the drawing belonged to when it was written (empty for none).
+    std::string belongsTo;
 };
 
 // Writes the drawing to `path` (exactly that name), replacing an existing file only once the new
@@ -31,7 +33,8 @@ struct DrawingContents {
 // could not, in words for the user, or nothing when the file was written.
 std::optional<std::string> writeDrawingFile(const std::string& path, const DrawingState& state,
                                             const ProgramSettings& settings,
-                                            const CanvasSnapshot& canvas);
+                                            const CanvasSnapshot& canvas,
+                                            const std::string& belongsTo = {});
 
 // Reads a drawing file. Every file is untrusted: anything that is not a whole, consistent drawing
 // of a version this program knows gives the reason in words for the user instead.

@@ -95,6 +95,7 @@ void PictureRecord::closeTail() {
 
 void PictureRecord::own() {
     Storage& s = *storage_;
+    // Frozen storage may be read elsewhere until the last other copy lets go of it.
     if (storage_.use_count() == 1) {
         s.valueCount = values_;
         s.runs.resize(runs_);

@@ -164,6 +164,12 @@ class PictureRecord {
         RecordKind kind;
         bool operator==(const StoredRun&) const = default;
     };
+    // Makes this copy safe to read from another thread while the copies it shares storage
+    // with go on drawing: from now on none of them writes to that storage (each takes a copy of
+    // its own first, when it next appends). Call it on the copy's own thread, with no tail open
+    // anywhere (Canvas::snapshotForReading does).
+    void freezeStorage() { storage_->valueCount = kFrozen; }
+
     // Views into the storage, valid until this copy draws, is assigned or dies. valueEnd()
     // values.
     const float* storedValues() const { return storage_->values; }
@@ -196,6 +202,8 @@ class PictureRecord {
     };
     // The storage's value count while a copy appends to it in place.
     static constexpr std::size_t kAppending = ~std::size_t{0};
+    // The storage's value count once it is read from another thread: no copy's values_.
+    static constexpr std::size_t kFrozen = ~std::size_t{0} - 1;
     struct Storage {
         Storage() = default;
         Storage(const Storage&) = delete;

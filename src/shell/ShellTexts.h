@@ -42,6 +42,9 @@ inline constexpr const char* kDrawingNotOpenedEnd = "”：";
 inline constexpr const char* kRecentMissing = "绘图“";
 inline constexpr const char* kRecentMissingEnd = "”已经不存在，已从最近打开的绘图中移除。";
 inline constexpr const char* kRecentEmpty = "（无）";
+inline constexpr const char* kRecoverQuestion = "上次的绘图没有正常保存，要恢复吗？";
+inline constexpr const char* kRecoverButton = "恢复";
+inline constexpr const char* kDontRecoverButton = "不恢复";
 
 // Start window, splash and About box.
 inline constexpr const char* kProductName = "我的墨砚画板";

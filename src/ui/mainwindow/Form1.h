@@ -1,12 +1,15 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QMainWindow>
+#include <QTimer>
 #include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
 #include <type_traits>
 
+#include "document/Autosave.h"
 #include "document/Document.h"
 #include "render/RasterCanvas.h"
 
@@ -83,6 +86,16 @@ class Form1 : public QMainWindow {
     // Fills 最近打开的绘图 from the list kept between runs.
     void updateRecentMenu();
 
+    // Keeps a copy of the drawing in `path` from now on, written off this thread after completed
+    // commands, at most once every `intervalMs`. `written` is called on the writing thread
+    // with the moment each file holds. The copy is removed when the program ends in order.
+    void startAutosave(const QString& path, int intervalMs = kAutosaveIntervalMs,
+                       std::function<void(std::uint64_t)> written = {});
+    static constexpr int kAutosaveIntervalMs = 3000;
+    Autosave* autosave() { return autosave_.get(); }
+    // The user chose to leave the drawing without saving it: no copy is kept either.
+    void discardAutosave();
+
     // Ends the program: every window closes and the event loop stops; nothing runs after it.
     // Tests replace the ending so their own process goes on.
     void endProgram();
@@ -104,6 +117,7 @@ class Form1 : public QMainWindow {
     // The drawing's file name and Qt's modified marker once it has a file; the program's title
     // until then.
     void updateTitle();
+    void scheduleAutosave();
 
     Document document_;
     RasterCanvas& canvas_;  // the document's canvas
@@ -113,6 +127,10 @@ class Form1 : public QMainWindow {
     std::function<bool()> closeQuestion_;
     std::function<void()> programEnder_;
     bool ending_ = false;
+    std::unique_ptr<Autosave> autosave_;
+    QTimer* autosaveTimer_ = nullptr;
+    QElapsedTimer sinceAutosave_;
+    int autosaveIntervalMs_ = kAutosaveIntervalMs;
     bool centred_ = false;
 };
 

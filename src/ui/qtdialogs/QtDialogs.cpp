@@ -150,6 +150,12 @@ MessageAnswer QtDialogs::messageBox(std::string_view text, MessageButtons button
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
             box.setEscapeButton(QMessageBox::No);
             break;
+        case MessageButtons::RecoverOrNot:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            box.setEscapeButton(QMessageBox::No);
+            box.button(QMessageBox::Yes)->setText(QString::fromUtf8(texts::kRecoverButton));
+            box.button(QMessageBox::No)->setText(QString::fromUtf8(texts::kDontRecoverButton));
+            break;
         case MessageButtons::SaveDiscardCancel:
             box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
             box.setEscapeButton(QMessageBox::Cancel);
@@ -170,7 +176,9 @@ MessageAnswer QtDialogs::messageBox(std::string_view text, MessageButtons button
         case QMessageBox::Discard:
             return MessageAnswer::Discard;
         default:
-            return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Cancel;
+            return buttons == MessageButtons::YesNo || buttons == MessageButtons::RecoverOrNot
+                       ? MessageAnswer::No
+                       : MessageAnswer::Cancel;
     }
 }
 

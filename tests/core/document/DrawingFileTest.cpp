@@ -418,3 +418,26 @@ TEST_F(DrawingFileTest, AFailedSaveLeavesTheOldFileWhole) {
 
 }  // namespace
 }  // namespace moyan
+
+namespace moyan {
+namespace {
+
+TEST(PictureRecordFreezeTest, AFrozenCopysStorageIsNeverWrittenOrMovedByTheOthers) {
+    testing::PixelCanvas c;
+    for (int i = 0; i < 100; ++i) c.drawLine(float(i), 0, float(i + 1), 1);
+    CanvasSnapshot frozen = c.snapshotForReading();
+    const float* values = frozen.record.storedValues();
+    const std::vector<float> before(values, values + frozen.record.valueEnd());
+    const auto runs = frozen.record.storedRuns().size();
+    // Enough drawing to grow any storage many times over, and a polyline run joined in place.
+    for (int i = 0; i < 200000; ++i) c.drawLineTo(float(i % 7), float(i % 11));
+    c.printText("t");
+    EXPECT_EQ(frozen.record.storedValues(), values);
+    EXPECT_EQ(std::vector<float>(values, values + frozen.record.valueEnd()), before);
+    EXPECT_EQ(frozen.record.storedRuns().size(), runs);
+    EXPECT_NE(c.record().storageId(), frozen.record.storageId());
+    EXPECT_EQ(c.record().operationCount(), 100u + 200000u + 1u);
+}
+
+}  // namespace
+}  // namespace moyan
