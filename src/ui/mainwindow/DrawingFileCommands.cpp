@@ -2,6 +2,11 @@
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QMenu>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QToolBar>
 
 #include "shell/DrawingCommands.h"
 #include "shell/ShellTexts.h"
@@ -17,6 +22,10 @@ void remember(Form1& w, DrawingOutcome outcome) {
     if (outcome != DrawingOutcome::Done) return;
     RecentDrawings().add(QString::fromStdString(w.document().filePath()));
     w.updateRecentMenu();
+    // Printing changes nothing, so it is no command of the drawing.
+    auto* print = w.findChild<QAction*>("dayin");
+    print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    QObject::connect(print, &QAction::triggered, &w, [&w] { w.print(); });
 }
 
 }  // namespace
@@ -61,6 +70,37 @@ void Form1::openFile(const QString& path) {
         [this, path] { remember(*this, openDrawing(document(), dialogs(), path.toStdString())); });
 }
 
+void Form1::print() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    printer.setDocName(windowTitle().remove("[*]"));
+    QPrintPreviewDialog preview(&printer, this);
+    preview.setObjectName("PrintPreview");
+    // True scale unless the user asks the picture to fill the page.
+    QAction* fit = new QAction(QString::fromUtf8(texts::kPrintFitToPage), &preview);
+    fit->setObjectName("fitToPage");
+    fit->setCheckable(true);
+    if (auto* bar = preview.findChild<QToolBar*>()) {
+        bar->addSeparator();
+        bar->addAction(fit);
+    }
+    connect(fit, &QAction::toggled, &preview, [&preview] {
+        if (auto* widget = preview.findChild<QPrintPreviewWidget*>()) widget->updatePreview();
+    });
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this, fit](QPrinter* to) {
+        printOn(*to, fit->isChecked() ? PrintScale::FitToPage : PrintScale::TrueScale);
+    });
+    preview.exec();
+}
+
+void Form1::printOn(QPrinter& printer, PrintScale scale) {
+    QPainter p;
+    if (!p.begin(&printer)) return;
+    const QSizeF pageMm = printer.pageLayout().paintRect(QPageLayout::Millimeter).size();
+    printPicture(p, printer.resolution(), pageMm, canvas().record(), canvas().image(), scale);
+    p.end();
+}
+
 void bindDrawingFileCommands(Form1& w) {
     w.bind("dkht", [&w] { remember(w, openDrawing(w.document(), w.dialogs())); });
     w.bind("bcht", [&w] { remember(w, saveDrawing(w.document(), w.dialogs())); });
@@ -69,6 +109,10 @@ void bindDrawingFileCommands(Form1& w) {
     w.findChild<QAction*>("bcht")->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     w.findChild<QAction*>("htlcw")->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     w.updateRecentMenu();
+    // Printing changes nothing, so it is no command of the drawing.
+    auto* print = w.findChild<QAction*>("dayin");
+    print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    QObject::connect(print, &QAction::triggered, &w, [&w] { w.print(); });
 }
 
 }  // namespace moyan

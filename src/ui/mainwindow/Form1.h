@@ -11,9 +11,11 @@
 
 #include "document/Autosave.h"
 #include "document/Document.h"
+#include "render/PicturePrinting.h"
 #include "render/RasterCanvas.h"
 
 class QLineEdit;
+class QPrinter;
 
 namespace moyan {
 
@@ -83,6 +85,10 @@ class Form1 : public QMainWindow {
     // file).
     void openFile(const QString& path);
     void openRecent(const QString& path);
+    // 打印…: the platform's print preview, at true scale or fitted to the page.
+    void print();
+    // Prints the picture, drawn from its record, on `printer`'s pages.
+    void printOn(QPrinter& printer, PrintScale scale);
     // Fills 最近打开的绘图 from the list kept between runs.
     void updateRecentMenu();
 

@@ -85,6 +85,7 @@ inline constexpr MenuItem kMenus[] = {
     {1, "htlcw", "绘图另存为…", true},
     {1, "zjdk", "最近打开的绘图", true},
     {2, "zjdkw", "（无）", false},
+    {1, "dayin", "打印…", true},
     {0, "waiguan", "外观", true},
     {1, "bjys", "背景颜色", true},
     {1, "xtys", "前景颜色", true},
