@@ -6,6 +6,9 @@ set -uo pipefail
 program=$1
 work=$2
 mkdir -p "$work"
+# What the program keeps between runs (autosaves, recent drawings) stays in this run's folder.
+export XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config"
+rm -rf "$XDG_DATA_HOME" "$XDG_CONFIG_HOME"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 

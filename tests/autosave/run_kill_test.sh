@@ -13,8 +13,10 @@ for run in $(seq "$runs"); do
     mkdir -p "$dir"
     "$program" session "$dir" >"$dir/out" 2>&1 &
     pid=$!
-    # Between 0.3 and 2.3 seconds: before, during and after autosaves of every size.
-    sleep "$(awk -v s="$RANDOM" 'BEGIN { srand(s); printf "%.3f", 0.3 + 2 * rand() }')"
+    # Once the first autosave is written (however slow the build), then at a random moment
+    # within two seconds: before, during and after autosaves of every size.
+    for _ in $(seq 400); do [ -s "$dir/log" ] && break; sleep 0.05; done
+    sleep "$(awk -v s="$RANDOM" 'BEGIN { srand(s); printf "%.3f", 2 * rand() }')"
     if ! kill -KILL "$pid" 2>/dev/null; then
         echo "run $run: the session ended before it was killed: $(tail -n 3 "$dir/out")"
         failures=$((failures + 1))
@@ -29,5 +31,5 @@ for run in $(seq "$runs"); do
     fi
 done
 echo "$runs kills, $saved left an autosave, $failures faulty"
-# A session that never got to its first autosave proves nothing: most kills must come later.
-[ "$failures" -eq 0 ] && [ "$saved" -ge $((runs * 4 / 5)) ]
+# A session that never got to its first autosave proves nothing: every kill must come later.
+[ "$failures" -eq 0 ] && [ "$saved" -eq "$runs" ]

@@ -18,6 +18,10 @@ trap cleanup EXIT
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"
 
+# What the program keeps between runs (autosaves, recent drawings) stays in this run's folder:
+# another test's killed program must not leave a recovery question here.
+export XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config"
+rm -rf "$XDG_DATA_HOME" "$XDG_CONFIG_HOME"
 "$program" >"$work/program.log" 2>&1 &
 app=$!
 # The start window gives way to the splash after two seconds; a click on the splash window

@@ -35,6 +35,14 @@ AutosaveClaim::AutosaveClaim(QString folder) {
             leftBehind_ << f.absoluteFilePath();
         }
     }
+    // Locks of runs that ended before writing any autosave have nothing to offer.
+    for (const QFileInfo& f : dir.entryInfoList({"autosave-*.moyan.lock"}, QDir::Files)) {
+        const QString autosave = f.absoluteFilePath().chopped(5);
+        if (QFileInfo::exists(autosave)) continue;
+        QLockFile lock(f.absoluteFilePath());
+        lock.setStaleLockTime(0);
+        if (lock.tryLock(0)) lock.unlock();  // removes the lock file
+    }
     path_ = dir.absoluteFilePath(QString("autosave-%1-%2.moyan")
                                      .arg(QCoreApplication::applicationPid())
                                      .arg(QDateTime::currentMSecsSinceEpoch()));
