@@ -74,11 +74,19 @@ std::vector<unsigned char> packFloats(const float* v, std::size_t n) {
         planes[2 * n + i] = static_cast<unsigned char>(x >> 16);
         planes[3 * n + i] = static_cast<unsigned char>(x >> 24);
     }
-    uLongf size = compressBound(static_cast<uLong>(planes.size()));
-    std::vector<unsigned char> out(size);
-    if (compress2(out.data(), &size, planes.data(), static_cast<uLong>(planes.size()), 1) != Z_OK)
-        return {};
-    out.resize(size);
+    // Run-length matching only: the high planes are long runs, the low ones close to noise, and
+    // it packs them nearly as tightly as a full search at a fraction of the time.
+    z_stream z{};
+    if (deflateInit2(&z, 1, Z_DEFLATED, 15, 8, Z_RLE) != Z_OK) return {};
+    std::vector<unsigned char> out(deflateBound(&z, static_cast<uLong>(planes.size())));
+    z.next_in = planes.data();
+    z.avail_in = static_cast<uInt>(planes.size());
+    z.next_out = out.data();
+    z.avail_out = static_cast<uInt>(out.size());
+    const int rc = deflate(&z, Z_FINISH);
+    deflateEnd(&z);
+    if (rc != Z_STREAM_END) return {};
+    out.resize(z.total_out);
     return out;
 }
 
