@@ -55,6 +55,23 @@ desktop="$root/usr/share/applications/$id.desktop"
 [ -f "$desktop" ] || fail "no $desktop"
 desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $desktop"
 grep -qx "Name=墨砚画板" "$desktop" || fail "the menu entry is not named 墨砚画板"
+grep -qx "Exec=moyan %f" "$desktop" || fail "the menu entry does not pass a file to the program"
+
+# Drawing files: their type, known by name and by content, opens with the program.
+grep -qx "MimeType=application/x-moyan-drawing;" "$desktop" || fail "the menu entry names no type"
+mime="$root/usr/share/mime/packages/$id.xml"
+if [ -f "$mime" ]; then
+    mimes=$(mktemp -d)
+    cp -r "$root/usr/share/mime/." "$mimes/" && update-mime-database "$mimes" ||
+        fail "update-mime-database rejects $mime"
+    grep -q "application/x-moyan-drawing:\*\.moyan" "$mimes/globs2" || fail "no *.moyan glob"
+    grep -q "application/x-moyan-drawing" "$mimes/magic" || fail "no magic for drawing files"
+    rm -rf "$mimes"
+else
+    fail "no $mime"
+fi
+[ -f "$root/usr/share/icons/hicolor/scalable/mimetypes/application-x-moyan-drawing.svg" ] ||
+    fail "no icon for drawing files"
 
 metainfo="$root/usr/share/metainfo/$id.metainfo.xml"
 [ -f "$metainfo" ] || fail "no $metainfo"

@@ -18,18 +18,20 @@ echo "== fuzz targets (clang-14, ${fuzz_seconds} s each)"
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
       "${launcher[@]}" -DMOYAN_BUILD_FUZZERS=ON -DMOYAN_BUILD_TESTS=OFF \
       -DMOYAN_BUILD_BENCHMARKS=OFF >/dev/null
-targets=(NumbersFuzz DataFilesFuzz CommandsFuzz DxfReaderFuzz)
+targets=(NumbersFuzz DataFilesFuzz CommandsFuzz DxfReaderFuzz DrawingFileFuzz)
 cmake --build build-fuzz -j"$jobs" --target "${targets[@]}"
 for t in "${targets[@]}"; do
     # New inputs go to a scratch corpus; the seeds in the repository are only read.
     work=build-fuzz/run/$t
     rm -rf "$work" && mkdir -p "$work/corpus" "$work/crashes"
     echo "-- $t"
-    # DXF files are long: the seeds are whole drawings of a few kilobytes.
+    # DXF files and drawing files are long (whole drawings of a few kilobytes, a database of
+    # a few pages); the other inputs are short texts.
     max_len=1024
-    [[ $t == DxfReaderFuzz ]] && max_len=32768
+    [ "$t" = DxfReaderFuzz ] && max_len=32768
+    [ "$t" = DrawingFileFuzz ] && max_len=65536
     if ! (cd "$work" && "$root/build-fuzz/tests/fuzz/$t" -max_total_time="$fuzz_seconds" \
-            -timeout=10 -rss_limit_mb=2048 -max_len=$max_len -print_final_stats=1 \
+            -timeout=10 -rss_limit_mb=2048 -max_len="$max_len" -print_final_stats=1 \
             -artifact_prefix="$root/$work/crashes/" corpus "$root/tests/fuzz/corpus/$t" \
             >"$root/$work/log" 2>&1); then
         tail -n 60 "$work/log"

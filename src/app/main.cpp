@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QTimer>
 #include <cstdio>
 #include <memory>
 
@@ -6,6 +7,7 @@
 #include "ui/startup/AppSetup.h"
 #include "ui/startup/CommandLine.h"
 #include "ui/startup/DisplayCheck.h"
+#include "ui/startup/Recovery.h"
 #include "ui/startup/StartUp.h"
 
 int main(int argc, char* argv[]) {
@@ -33,12 +35,20 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName("org.moyan.Moyan");
     moyan::setUpChineseApplication(app);
 
+    // This run's autosave; the ones earlier runs left behind are offered once the window shows.
+    // Made before the window, so the window's end removes the autosave before its lock goes.
+    moyan::AutosaveClaim autosave;
     // The main window is made only when the splash is done, or at once with --no-intro.
     std::unique_ptr<moyan::Form1> form;
-    auto showMainWindow = [&form] {
+    auto showMainWindow = [&form, &commandLine, &autosave] {
         form = std::make_unique<moyan::Form1>();
+        form->startAutosave(autosave.path());
         form->show();
         form->activateWindow();
+        QTimer::singleShot(0, form.get(), [&form, &commandLine, &autosave] {
+            moyan::offerRecovery(*form, autosave.leftBehind());
+            if (!commandLine.file.empty()) form->openFile(QString::fromStdString(commandLine.file));
+        });
     };
     if (commandLine.noIntro)
         showMainWindow();

@@ -68,6 +68,13 @@ CanvasSnapshot Canvas::snapshot() const {
     return {p_, std::move(surface), record_};
 }
 
+CanvasSnapshot Canvas::snapshotForReading() {
+    record_.closeTail();
+    CanvasSnapshot s = snapshot();
+    s.record.freezeStorage();
+    return s;
+}
+
 void Canvas::restore(const CanvasSnapshot& s) {
     p_ = s.properties;
     record_ = s.record;
@@ -76,6 +83,15 @@ void Canvas::restore(const CanvasSnapshot& s) {
     // The picture is now exactly the kept one again.
     lastSurface_ = s.surface;
     lastSurfaceVersion_ = version_;
+}
+
+void Canvas::load(const CanvasProperties& properties, const PictureRecord& record,
+                  const PicturePixels& pixels) {
+    p_ = properties;
+    record_ = record;
+    ++version_;
+    doLoadPixels(pixels);
+    lastSurface_.reset();
 }
 
 bool Canvas::showsSnapshot(const CanvasSnapshot& s) const {

@@ -5,17 +5,32 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/Color.h"
 #include "record/PictureRecord.h"
 
 namespace moyan {
 
+// A picture's pixels, the top row first, each 0x00RRGGBB.
+struct PicturePixels {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> rgb;
+    bool operator==(const PicturePixels&) const = default;
+};
+
 // What a canvas implementation keeps of its picture for a snapshot; each implementation
 // defines its own.
 class SurfaceSnapshot {
   public:
     virtual ~SurfaceSnapshot() = default;
+    // The kept picture's pixels; false from a canvas that keeps no picture. Safe to call from
+    // another thread while the canvas draws on: a snapshot never changes.
+    virtual bool pixels(PicturePixels& out) const {
+        (void)out;
+        return false;
+    }
 };
 
 // The drawing properties a canvas carries between calls.
@@ -96,9 +111,19 @@ class Canvas {
     // Repeated snapshots of an unchanged picture share one kept copy of it.
     CanvasSnapshot snapshot() const;
     void restore(const CanvasSnapshot& s);
+    // A snapshot that another thread may read (to write it to a file) while this canvas draws
+    // on: its record's storage is left to it, and the canvas's record takes a copy of its own
+    // when it next draws.
+    CanvasSnapshot snapshotForReading();
     // True when the picture and the record are exactly those of `s`, as after restoring it with
     // nothing drawn since: a command put back in full changed nothing.
     bool showsSnapshot(const CanvasSnapshot& s) const;
+
+    // Shows a picture read back from a file: its properties, record and pixels, as they were
+    // when it was written. The pixels must be the canvas's size; a canvas that keeps no picture
+    // ignores them.
+    void load(const CanvasProperties& properties, const PictureRecord& record,
+              const PicturePixels& pixels);
 
     // What was drawn since the last clear.
     const PictureRecord& record() const { return record_; }
@@ -121,6 +146,9 @@ class Canvas {
     virtual void doClear(Color background) = 0;
     virtual std::shared_ptr<const SurfaceSnapshot> doSnapshot() const = 0;
     virtual void doRestore(const SurfaceSnapshot& s) = 0;
+    // Replaces the picture with `pixels`, which have the canvas's size. A canvas that keeps no
+    // picture has nothing to do.
+    virtual void doLoadPixels(const PicturePixels& pixels) { (void)pixels; }
 
   private:
     RecordPen linePen(Color c) const { return {c, p_.drawWidth, p_.drawStyle, 0}; }

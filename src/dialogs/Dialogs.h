@@ -10,7 +10,8 @@
 
 namespace moyan {
 
-enum class MessageButtons { Ok, OkCancel, YesNo, SaveDiscardCancel };
+// RecoverOrNot: 恢复 and 不恢复, answering Yes and No.
+enum class MessageButtons { Ok, OkCancel, YesNo, SaveDiscardCancel, RecoverOrNot };
 enum class MessageAnswer { Ok, Cancel, Yes, No, Save, Discard };
 
 // How far a long command has got. The command calls step() as it goes and stops, putting back
@@ -30,7 +31,7 @@ class Dialogs {
     virtual ~Dialogs() = default;
 
     // A modal box. An empty title shows the application title. Closing the box without a
-    // button answers Cancel (OK/Cancel, Save/Discard/Cancel) or No (Yes/No).
+    // button answers Cancel (OK/Cancel, Save/Discard/Cancel) or No (Yes/No, recover or not).
     virtual MessageAnswer messageBox(std::string_view text,
                                      MessageButtons buttons = MessageButtons::Ok,
                                      std::string_view title = {}) = 0;
@@ -44,6 +45,17 @@ class Dialogs {
                                                     std::string_view filter) = 0;
     virtual std::optional<std::string> saveFileName(std::string_view dialogName,
                                                     std::string_view filter) = 0;
+
+    // A save dialog whose filter offers several kinds of file ("(*.bmp)|*.bmp|墨砚绘图
+    // (*.moyan)|*.moyan"): the name chosen, and which kind was selected, counted from 0.
+    struct ChosenFile {
+        std::string path;
+        int kind = 0;
+    };
+    // By default the name from saveFileName, with the kind whose pattern its extension matches,
+    // else the first.
+    virtual std::optional<ChosenFile> saveFileChoice(std::string_view dialogName,
+                                                     std::string_view filter);
 
     // The colour dialog, opened at `initial`: the colour confirmed, or nullopt when cancelled.
     virtual std::optional<Color> chooseColor(Color initial) = 0;

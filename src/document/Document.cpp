@@ -1,6 +1,7 @@
 #include "document/Document.h"
 
 #include "canvas/CanvasMapping.h"
+#include "document/DrawingFile.h"
 
 namespace moyan {
 
@@ -40,7 +41,82 @@ bool Document::runCommand(const std::function<void()>& command, StepEnd end) {
             history_.push(std::move(*openStep_), captureMoment(state_, *settings_, *canvas_));
         openStep_.reset();
     }
+    if (savedAtCommandEnd_) {
+        savedAtCommandEnd_ = false;
+        // A step still open (a press awaiting its release) is part of what was written.
+        if (openStep_ && momentChanged(*openStep_, state_, *settings_, *canvas_)) {
+            history_.push(std::move(*openStep_), captureMoment(state_, *settings_, *canvas_));
+            openStep_.reset();
+        }
+        savedAt_ = history_.position();
+    }
+    followSaved();
     return true;
+}
+
+bool Document::isSaved() const {
+    if (!savedAt_ || *savedAt_ != history_.position()) return false;
+    return !(openStep_ && momentChanged(*openStep_, state_, *settings_, *canvas_));
+}
+
+bool Document::isUntouched() const {
+    // Position 0 is the first moment of a document that has opened no file.
+    return history_.position() == 0 && filePath_.empty() &&
+           !(openStep_ && momentChanged(*openStep_, state_, *settings_, *canvas_));
+}
+
+void Document::markSaved() {
+    if (commandDepth_ > 0) {
+        savedAtCommandEnd_ = true;
+        return;
+    }
+    if (openStep_ && momentChanged(*openStep_, state_, *settings_, *canvas_))
+        history_.push(std::move(*openStep_), captureMoment(state_, *settings_, *canvas_));
+    openStep_.reset();
+    savedAt_ = history_.position();
+    followSaved();
+}
+
+std::optional<std::string> Document::saveAs(const std::string& path) {
+    if (auto failure = writeDrawingFile(path, state_, *settings_, canvas_->snapshot()))
+        return failure;
+    filePath_ = path;
+    markSaved();
+    return std::nullopt;
+}
+
+std::optional<std::string> Document::open(const std::string& path) {
+    return replaceWith(path, false);
+}
+
+std::optional<std::string> Document::recover(const std::string& autosavePath) {
+    return replaceWith(autosavePath, true);
+}
+
+Document::Snapshot Document::snapshotForWriting() {
+    return {state_, *settings_, canvas_->snapshotForReading(), filePath_};
+}
+
+std::optional<std::string> Document::replaceWith(const std::string& path, bool recovering) {
+    auto read = readDrawingFile(path);
+    if (auto* why = std::get_if<std::string>(&read)) return *why;
+    DrawingContents& c = std::get<DrawingContents>(read);
+    state_ = std::move(c.state);
+    *settings_ = c.settings;
+    canvas_->load(c.canvas, c.record, c.pixels);
+    history_.clear();
+    openStep_.reset();
+    historyMoved_ = true;
+    savedAtCommandEnd_ = false;
+    if (recovering) {
+        savedAt_.reset();
+        filePath_ = c.belongsTo;
+    } else {
+        savedAt_ = history_.position();
+        filePath_ = path;
+    }
+    followSaved();
+    return std::nullopt;
 }
 
 void Document::undo() {
@@ -50,11 +126,13 @@ void Document::undo() {
         history_.push(std::move(*openStep_), captureMoment(state_, *settings_, *canvas_));
     openStep_.reset();
     if (const DrawingMoment* m = history_.undo()) applyMoment(*m, state_, *settings_, *canvas_);
+    followSaved();
 }
 
 void Document::redo() {
     historyMoved_ = true;
     if (const DrawingMoment* m = history_.redo()) applyMoment(*m, state_, *settings_, *canvas_);
+    followSaved();
 }
 
 }  // namespace moyan

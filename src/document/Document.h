@@ -37,6 +37,39 @@ class Document {
     const std::string& filePath() const { return filePath_; }
     void setFilePath(std::string path) { filePath_ = std::move(path); }
 
+    // Whether a file holds the drawing as it is now: true from a save until something changes,
+    // and again after undoing back to what was saved. A drawing never saved is not saved. The
+    // state's pictureSaved follows it after every command, undo and redo.
+    bool isSaved() const;
+    // The drawing the program started with, unchanged: nothing to offer for saving before it
+    // is replaced.
+    bool isUntouched() const;
+    // A file now holds the drawing as it is (or, during a command, as the command leaves it).
+    void markSaved();
+
+    // Writes the drawing file `path`, which the drawing then belongs to, and marks it saved.
+    // Returns why it could not, in words for the user; nothing changes then.
+    std::optional<std::string> saveAs(const std::string& path);
+    // Replaces the drawing with the one in the file `path`, which it then belongs to: the
+    // same picture, state and settings, saved, with an empty history. A file that is not a
+    // whole drawing changes nothing; the reason is returned in words for the user.
+    std::optional<std::string> open(const std::string& path);
+    // Replaces the drawing with an autosave's: it belongs to the file it belonged to then, and
+    // no file holds it.
+    std::optional<std::string> recover(const std::string& autosavePath);
+
+    // What an autosave writes, taken on this thread and written on another: the drawing as it
+    // stands after the last completed command.
+    struct Snapshot {
+        DrawingState state;
+        ProgramSettings settings;
+        CanvasSnapshot canvas;
+        std::string belongsTo;
+    };
+    Snapshot snapshotForWriting();
+    // Names the drawing's present moment: it changes with every step taken, undone or redone.
+    std::uint64_t position() const { return history_.position(); }
+
     // Whether a command ends the undo step it belongs to. A canvas press leaves it open, so the
     // press and its release are undone together.
     enum class StepEnd { Close, KeepOpen };
@@ -57,6 +90,9 @@ class Document {
     void setBeforeCommand(std::function<void()> hook) { beforeCommand_ = std::move(hook); }
 
   private:
+    void followSaved() { state_.pictureSaved = isSaved(); }
+    std::optional<std::string> replaceWith(const std::string& path, bool recovering);
+
     std::unique_ptr<Canvas> canvas_;
     std::unique_ptr<ProgramSettings> ownSettings_;
     ProgramSettings* settings_;
@@ -67,6 +103,8 @@ class Document {
     std::optional<DrawingMoment> openStep_;  // the moment before the step being taken
     bool historyMoved_ = false;
     int commandDepth_ = 0;
+    std::optional<std::uint64_t> savedAt_;  // the history position a file holds
+    bool savedAtCommandEnd_ = false;
     std::function<void()> beforeCommand_;
 };
 

@@ -30,12 +30,19 @@ bool momentChanged(const DrawingMoment& before, const DrawingState& state,
 }
 
 void UndoHistory::push(DrawingMoment before, DrawingMoment after) {
-    ++pushes_;
     steps_.resize(cursor_);
-    steps_.push_back({std::move(before), std::move(after)});
-    while (steps_.size() > 1 && (steps_.size() > kMaxSteps || bytes() > budget_))
+    steps_.push_back({std::move(before), std::move(after), nextId_++});
+    while (steps_.size() > 1 && (steps_.size() > kMaxSteps || bytes() > budget_)) {
+        baseId_ = steps_.front().id;
         steps_.pop_front();
+    }
     cursor_ = steps_.size();
+}
+
+void UndoHistory::clear() {
+    steps_.clear();
+    cursor_ = 0;
+    baseId_ = nextId_++;
 }
 
 const DrawingMoment* UndoHistory::undo() {

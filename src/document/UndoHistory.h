@@ -47,9 +47,14 @@ class UndoHistory {
     const DrawingMoment* undo();
     const DrawingMoment* redo();
 
+    // Names the moment the history stands at: the same after undoing back to it, different
+    // for every other moment, even one reached again by other commands. A file holds the
+    // moment whose position was current when it was written.
+    std::uint64_t position() const { return cursor_ == 0 ? baseId_ : steps_[cursor_ - 1].id; }
+    // Forgets every step: the present moment is the first one (a drawing just opened).
+    void clear();
+
     std::size_t stepCount() const { return steps_.size(); }
-    // How many steps were ever taken: it grows with each push, even once old steps are dropped.
-    std::uint64_t pushCount() const { return pushes_; }
     std::size_t undoableCount() const { return cursor_; }
     // What the kept steps take, as counted for the budget.
     std::size_t bytes() const;
@@ -57,10 +62,12 @@ class UndoHistory {
   private:
     struct Step {
         DrawingMoment before, after;
+        std::uint64_t id;  // the position of `after`
     };
     std::deque<Step> steps_;
-    std::size_t cursor_ = 0;  // steps_[cursor_ - 1] is the one undo takes back
-    std::uint64_t pushes_ = 0;
+    std::size_t cursor_ = 0;    // steps_[cursor_ - 1] is the one undo takes back
+    std::uint64_t baseId_ = 0;  // the position before the oldest kept step
+    std::uint64_t nextId_ = 1;
     std::size_t pictureBytes_;
     std::size_t budget_;
 };

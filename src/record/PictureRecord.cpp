@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace moyan {
 
@@ -94,6 +95,7 @@ void PictureRecord::closeTail() {
 
 void PictureRecord::own() {
     Storage& s = *storage_;
+    // Frozen storage may be read elsewhere until the last other copy lets go of it.
     if (storage_.use_count() == 1) {
         s.valueCount = values_;
         s.runs.resize(runs_);
@@ -234,6 +236,93 @@ std::size_t PictureRecord::bytes() const {
 bool PictureRecord::extends(const PictureRecord& earlier) const {
     return storage_ == earlier.storage_ && valueEnd() >= earlier.valueEnd() &&
            runs_ >= earlier.runs_ && background_ == earlier.background_;
+}
+
+}  // namespace moyan
+
+namespace moyan {
+
+namespace {
+
+// The operations `n` values of a run of `kind` hold, or nothing when they are not whole ones.
+std::optional<std::size_t> operationsIn(RecordKind kind, std::size_t n) {
+    switch (kind) {
+        case RecordKind::Polyline:
+            if (n < 4 || n % 2 != 0) return std::nullopt;
+            return (n - 2) / 2;
+        case RecordKind::Lines:
+            if (n == 0 || n % 4 != 0) return std::nullopt;
+            return n / 4;
+        case RecordKind::Circles:
+            if (n == 0 || n % 3 != 0) return std::nullopt;
+            return n / 3;
+        case RecordKind::Points:
+            if (n == 0 || n % 2 != 0) return std::nullopt;
+            return n / 2;
+        case RecordKind::Text:
+            if (n != 2) return std::nullopt;
+            return 1;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<PictureRecord> PictureRecord::fromParts(Parts parts) {
+    const std::size_t valueCount = parts.values.size();
+    if (valueCount > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
+    if (parts.runs.empty() != (valueCount == 0)) return std::nullopt;
+    std::size_t operations = 0;
+    for (std::size_t i = 0; i < parts.runs.size(); ++i) {
+        const StoredRun& r = parts.runs[i];
+        if (static_cast<std::uint8_t>(r.kind) > static_cast<std::uint8_t>(RecordKind::Text))
+            return std::nullopt;
+        const std::size_t end = i + 1 < parts.runs.size() ? parts.runs[i + 1].start : valueCount;
+        if ((i == 0 && r.start != 0) || end <= r.start || end > valueCount) return std::nullopt;
+        const auto ops = operationsIn(r.kind, end - r.start);
+        if (!ops || r.pen >= parts.pens.size()) return std::nullopt;
+        const RecordPen& pen = parts.pens[r.pen];
+        if (r.kind == RecordKind::Text) {
+            if (r.text >= parts.texts.size() || pen.font >= parts.fonts.size()) return std::nullopt;
+        } else if (r.text != 0 || pen.font != 0) {
+            return std::nullopt;
+        }
+        operations += *ops;
+    }
+    if (operations > kMaxOperations) return std::nullopt;
+    for (const RecordPen& p : parts.pens)
+        if (p.font != 0 && p.font >= parts.fonts.size()) return std::nullopt;
+
+    PictureRecord record(parts.background);
+    Storage& s = *record.storage_;
+    s.reserve(valueCount);
+    if (valueCount > 0) std::memcpy(s.values, parts.values.data(), valueCount * sizeof(float));
+    s.valueCount = valueCount;
+    s.runs.assign(parts.runs.begin(), parts.runs.end());
+    s.pens = std::move(parts.pens);
+    for (std::uint32_t i = 0; i < s.pens.size(); ++i) s.penIndex.emplace(s.pens[i], i);
+    s.fonts = std::move(parts.fonts);
+    s.texts = std::move(parts.texts);
+    record.values_ = valueCount;
+    record.runs_ = s.runs.size();
+    record.pens_ = s.pens.size();
+    record.fonts_ = s.fonts.size();
+    record.texts_ = s.texts.size();
+    record.operations_ = operations;
+    record.incomplete_ = parts.incomplete;
+    // What the next operation compares with: the last run and, for lines, where it ended.
+    if (!s.runs.empty()) {
+        const StoredRun& last = s.runs.back();
+        record.lastKind_ = last.kind;
+        record.lastPen_ = s.pens[last.pen];
+        record.lastRunValues_ = valueCount - last.start;
+        if (last.kind == RecordKind::Polyline || last.kind == RecordKind::Lines) {
+            record.lastX_ = s.values[valueCount - 2];
+            record.lastY_ = s.values[valueCount - 1];
+            record.openTail();
+        }
+    }
+    return record;
 }
 
 }  // namespace moyan

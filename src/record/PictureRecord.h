@@ -5,6 +5,8 @@
 #include <cstring>
 #include <initializer_list>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -153,13 +155,45 @@ class PictureRecord {
     // Where the record ends, for forEachRun's `fromValue` next time.
     std::size_t valueEnd() const { return values_ + tailValues(); }
 
-  private:
+    // The record as stored, for writing it to a file and reading it back exactly: every value
+    // in one array, the runs that cut it up, and the pens, fonts and texts the runs index.
     struct StoredRun {
         std::uint32_t start;  // first value
         std::uint32_t pen;
         std::uint32_t text;  // Text runs: index into texts
         RecordKind kind;
+        bool operator==(const StoredRun&) const = default;
     };
+    // Makes this copy safe to read from another thread while the copies it shares storage
+    // with go on drawing: from now on none of them writes to that storage (each takes a copy of
+    // its own first, when it next appends). Call it on the copy's own thread, with no tail open
+    // anywhere (Canvas::snapshotForReading does).
+    void freezeStorage() { storage_->valueCount = kFrozen; }
+
+    // Views into the storage, valid until this copy draws, is assigned or dies. valueEnd()
+    // values.
+    const float* storedValues() const { return storage_->values; }
+    std::span<const StoredRun> storedRuns() const { return {storage_->runs.data(), runs_}; }
+    std::span<const RecordPen> storedPens() const { return {storage_->pens.data(), pens_}; }
+    std::span<const TextFont> storedFonts() const { return {storage_->fonts.data(), fonts_}; }
+    std::span<const std::string> storedTexts() const { return {storage_->texts.data(), texts_}; }
+
+    struct Parts {
+        Color background = kBlack;
+        bool incomplete = false;
+        std::vector<float> values;
+        std::vector<StoredRun> runs;
+        std::vector<RecordPen> pens;
+        std::vector<TextFont> fonts;
+        std::vector<std::string> texts;
+    };
+    // The record these parts describe, as it was when they were taken: the next operation
+    // joins its last run just as it would have. Nothing when the parts do not fit together
+    // (a run outside the values, a pen, font or text that is not there, a run whose values
+    // are not whole operations, more operations than a record holds).
+    static std::optional<PictureRecord> fromParts(Parts parts);
+
+  private:
     struct PenHash {
         std::size_t operator()(const RecordPen& p) const {
             return (std::size_t{p.color} * 1000003u) ^ (std::size_t(std::uint16_t(p.width)) << 40) ^
@@ -168,6 +202,8 @@ class PictureRecord {
     };
     // The storage's value count while a copy appends to it in place.
     static constexpr std::size_t kAppending = ~std::size_t{0};
+    // The storage's value count once it is read from another thread: no copy's values_.
+    static constexpr std::size_t kFrozen = ~std::size_t{0} - 1;
     struct Storage {
         Storage() = default;
         Storage(const Storage&) = delete;

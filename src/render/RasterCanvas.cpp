@@ -96,6 +96,18 @@ HairlineStamps& hairlineStamps() {
 
 struct ImageSnapshot : SurfaceSnapshot {
     explicit ImageSnapshot(QImage i) : image(std::move(i)) {}
+    bool pixels(PicturePixels& out) const override {
+        out.width = image.width();
+        out.height = image.height();
+        out.rgb.resize(std::size_t(out.width) * out.height);
+        // Reading a const image never detaches it, so this may run beside the canvas's painting.
+        for (int y = 0; y < out.height; ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            std::uint32_t* to = out.rgb.data() + std::size_t(y) * out.width;
+            for (int x = 0; x < out.width; ++x) to[x] = row[x] & 0x00FFFFFFu;
+        }
+        return true;
+    }
     QImage image;
 };
 
@@ -355,6 +367,24 @@ void RasterCanvas::doRestore(const SurfaceSnapshot& s) {
     if (painter_.isActive()) painter_.end();
     penSet_ = false;
     image_ = static_cast<const ImageSnapshot&>(s).image;
+    pixels_ = nullptr;
+    lastEndValid_ = false;
+    touch(0, 0, image_.width(), image_.height());
+}
+
+void RasterCanvas::doLoadPixels(const PicturePixels& p) {
+    pendingLines_.clear();
+    if (painter_.isActive()) painter_.end();
+    penSet_ = false;
+    QImage fresh(p.width, p.height, QImage::Format_RGB32);
+    fresh.setDotsPerMeterX(image_.dotsPerMeterX());
+    fresh.setDotsPerMeterY(image_.dotsPerMeterY());
+    for (int y = 0; y < p.height; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(fresh.scanLine(y));
+        const std::uint32_t* from = p.rgb.data() + std::size_t(y) * p.width;
+        for (int x = 0; x < p.width; ++x) row[x] = 0xFF000000u | from[x];
+    }
+    image_ = std::move(fresh);
     pixels_ = nullptr;
     lastEndValid_ = false;
     touch(0, 0, image_.width(), image_.height());

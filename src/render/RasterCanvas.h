@@ -73,6 +73,7 @@ class RasterCanvas : public Canvas {
     // The picture is copied on write, so a snapshot costs little until the next drawing.
     std::shared_ptr<const SurfaceSnapshot> doSnapshot() const override;
     void doRestore(const SurfaceSnapshot& s) override;
+    void doLoadPixels(const PicturePixels& pixels) override;
 
   private:
     struct PenKey {

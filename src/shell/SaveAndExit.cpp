@@ -1,5 +1,6 @@
 #include "shell/SaveAndExit.h"
 
+#include "document/DocumentTexts.h"
 #include "shell/ShellTexts.h"
 
 namespace moyan {
@@ -14,27 +15,46 @@ SaveOutcome savePicture(Dialogs& dialogs, const PictureWriter& write, const char
     return SaveOutcome::Saved;
 }
 
-ExitOutcome exitProgram(CommandContext& ctx, const PictureWriter& write,
+SaveOutcome saveOnLeaving(Dialogs& dialogs, const LeavingWriters& write) {
+    auto chosen = dialogs.saveFileChoice(texts::kSaveDialog, texts::kLeavingFilter);
+    if (!chosen || chosen->path.empty()) return SaveOutcome::Cancelled;
+    std::string& path = chosen->path;
+    const std::string ext = texts::kDrawingExtension;
+    const bool named = path.size() > ext.size() && path.ends_with(ext);
+    if (chosen->kind == 1 && !named) {
+        // A drawing gets its extension, unless the name already has one.
+        const auto slash = path.rfind('/');
+        if (path.find('.', slash == std::string::npos ? 0 : slash + 1) == std::string::npos)
+            path += ext;
+    }
+    const bool drawing = chosen->kind == 1 || path.ends_with(ext);
+    if (const auto failure = (drawing ? write.drawing : write.bitmap)(path)) {
+        dialogs.messageBox(std::string(texts::kExitSaveFailed) + *failure);
+        return SaveOutcome::Failed;
+    }
+    return SaveOutcome::Saved;
+}
+
+ExitOutcome exitProgram(CommandContext& ctx, const LeavingWriters& write,
                         const std::function<void()>& beforeSaveDialog) {
     if (!ctx.state.pictureSaved &&
         ctx.dialogs.messageBox(texts::kSaveQuestion, MessageButtons::OkCancel,
                                texts::kSaveQuestionTitle) == MessageAnswer::Ok) {
         if (beforeSaveDialog) beforeSaveDialog();
-        const SaveOutcome saved = savePicture(ctx.dialogs, write, texts::kExitSaveFailed);
-        return saved == SaveOutcome::Failed ? ExitOutcome::StayOpen : ExitOutcome::EndProgram;
+        return saveOnLeaving(ctx.dialogs, write) == SaveOutcome::Saved ? ExitOutcome::EndProgram
+                                                                       : ExitOutcome::StayOpen;
     }
     ctx.dialogs.messageBox(texts::kFarewell);
     return ExitOutcome::EndProgram;
 }
 
-ExitOutcome closeProgram(CommandContext& ctx, const PictureWriter& write) {
+ExitOutcome closeProgram(CommandContext& ctx, const LeavingWriters& write) {
     if (ctx.state.pictureSaved) return ExitOutcome::EndProgram;
     switch (ctx.dialogs.messageBox(texts::kSaveQuestion, MessageButtons::SaveDiscardCancel,
                                    texts::kSaveQuestionTitle)) {
         case MessageAnswer::Save:
-            return savePicture(ctx.dialogs, write, texts::kExitSaveFailed) == SaveOutcome::Saved
-                       ? ExitOutcome::EndProgram
-                       : ExitOutcome::StayOpen;
+            return saveOnLeaving(ctx.dialogs, write) == SaveOutcome::Saved ? ExitOutcome::EndProgram
+                                                                           : ExitOutcome::StayOpen;
         case MessageAnswer::Discard:
             return ExitOutcome::EndProgram;
         default:

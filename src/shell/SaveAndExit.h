@@ -18,19 +18,29 @@ enum class SaveOutcome { Saved, Cancelled, Failed };
 // ends quietly; a failed write says why, after `failureText`. pictureSaved is the caller's.
 SaveOutcome savePicture(Dialogs& dialogs, const PictureWriter& write, const char* failureText);
 
+// How the save dialog offered on leaving writes: a bitmap, exactly as named, or with the second
+// kind of file (or a name ending in .moyan) a drawing file.
+struct LeavingWriters {
+    PictureWriter bitmap;
+    PictureWriter drawing;
+};
+
+// The save dialog offered on leaving, with both kinds of file.
+SaveOutcome saveOnLeaving(Dialogs& dialogs, const LeavingWriters& write);
+
 enum class ExitOutcome { EndProgram, StayOpen };
 
 // The exit question: an unsaved picture is offered for saving, otherwise the user is thanked.
 // `beforeSaveDialog` runs between the answer and the save dialog (the menu item moves the focus
-// there). The program stays open only when the user chose to save and the file could not be
-// written, so the picture is not lost.
-ExitOutcome exitProgram(CommandContext& ctx, const PictureWriter& write,
+// there). The program stays open when the user chose to save and then cancelled the save dialog
+// or the file could not be written, so nothing the user meant to keep is lost.
+ExitOutcome exitProgram(CommandContext& ctx, const LeavingWriters& write,
                         const std::function<void()>& beforeSaveDialog = {});
 
 // The frame's close box: unlike the exit commands it can be taken back, since it is easily hit by
 // mistake. An unsaved picture is offered for saving with Save, Discard and Cancel; Cancel, a
 // cancelled save dialog and a failed write keep the program running. A saved picture closes at
 // once, without the farewell.
-ExitOutcome closeProgram(CommandContext& ctx, const PictureWriter& write);
+ExitOutcome closeProgram(CommandContext& ctx, const LeavingWriters& write);
 
 }  // namespace moyan

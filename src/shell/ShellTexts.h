@@ -24,6 +24,24 @@ inline constexpr const char* kSaveFailed = "图形没有保存：";
 inline constexpr const char* kDiscardButton = "不保存";
 inline constexpr const char* kExitSaveFailed = "图形没有保存，程序没有退出：";
 
+// Drawing files.
+inline constexpr const char* kDrawingDialog = "CommonDialogDrawing";
+inline constexpr const char* kDrawingFilter = "墨砚绘图 (*.moyan)|*.moyan";
+// The save dialog offered on leaving: the bitmap first, as ever, then the drawing.
+inline constexpr const char* kLeavingFilter = "(*.bmp)|*.bmp|墨砚绘图 (*.moyan)|*.moyan";
+inline constexpr const char* kDrawingNotSaved = "绘图没有保存：";
+// Around the file's name: 不能打开绘图“name”：reason
+inline constexpr const char* kDrawingNotOpened = "不能打开绘图“";
+inline constexpr const char* kDrawingNotOpenedEnd = "”：";
+inline constexpr const char* kRecentMissing = "绘图“";
+inline constexpr const char* kRecentMissingEnd = "”已经不存在，已从最近打开的绘图中移除。";
+inline constexpr const char* kRecentEmpty = "（无）";
+inline constexpr const char* kPrintFitToPage = "适合页面";
+inline constexpr const char* kPrintTrueScale = "实际大小";
+inline constexpr const char* kRecoverQuestion = "上次的绘图没有正常保存，要恢复吗？";
+inline constexpr const char* kRecoverButton = "恢复";
+inline constexpr const char* kDontRecoverButton = "不恢复";
+
 // Start window, splash and About box.
 inline constexpr const char* kProductName = "我的墨砚画板";
 inline constexpr const char* kStartWord = "DEREZ";
@@ -53,7 +71,7 @@ inline constexpr const char* kSysInfoButton = "系统信息(&S)...";
 inline constexpr const char* kSysInfoUnavailable = "此时系统信息不可用";
 
 // The command line.
-inline constexpr const char* kUsage = "用法：moyan [选项]";
+inline constexpr const char* kUsage = "用法：moyan [选项] [绘图文件]";
 inline constexpr const char* kCommandLineSummary =
     "墨砚画板：绘制与编辑平面几何图形的教学绘图程序。";
 inline constexpr const char* kOptionsHeading = "选项：";

@@ -7,6 +7,9 @@ set -uo pipefail
 program=$1
 work=$2
 mkdir -p "$work"
+# What the program keeps between runs (autosaves, recent drawings) stays in this run's folder.
+export XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config"
+rm -rf "$XDG_DATA_HOME" "$XDG_CONFIG_HOME"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
@@ -46,7 +49,7 @@ done <<'EOF'
 这个选项缺少值：-platform|-platform
 这个选项缺少值：--platform|--no-intro --platform
 这个选项的值要用空格与它隔开：-platform=xcb|-platform=xcb
-多余的参数：stray|stray
+多余的参数：two.moyan|one.moyan two.moyan
 EOF
 
 # A start without a display: one line of ours and status 1, not Qt's abort (status 134).
@@ -96,6 +99,18 @@ if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
     for w in $others; do
         fail "--no-intro also showed '$(xdotool getwindowname "$w")' ($(xdotool getwindowgeometry "$w" | tr '\n' ' '))"
     done
+    kill "$app"
+    wait "$app" 2>/dev/null
+    app=""
+
+    # A drawing file on the command line opens in the main window, its name in the title.
+    drawing=$(dirname "$0")/../fuzz/corpus/DrawingFileFuzz/sample
+    cp "$drawing" "$work/命令行.moyan"
+    env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$program" --no-intro "$work/命令行.moyan" \
+        >"$work/file.log" 2>&1 &
+    app=$!
+    titled=$(timeout 20 xdotool search --sync --onlyvisible --name "^命令行.moyan - 墨砚画板$" | head -1)
+    [ -n "$titled" ] || fail "the drawing on the command line was not opened: $(cat "$work/file.log")"
     kill "$app"
     wait "$app" 2>/dev/null
     app=""

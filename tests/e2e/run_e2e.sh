@@ -142,13 +142,47 @@ save_as "$work/with curves.bmp"
 convert "$work/with curves.bmp" "$work/saved.ppm"
 python3 "$here/screen.py" check-colours "$work/saved.ppm" 0 0 "#ffcc00" "#ff55ff"
 
+# 保存绘图 (Ctrl+S) in the real file dialog, under a name without an extension.
+drawing="$work/e2e drawing"
+rm -f "$drawing.moyan"
+xdotool windowfocus --sync "$main"
+xdotool key ctrl+s
+d=$(dialog)
+sleep 0.5
+xdotool type --delay 20 "$drawing"
+xdotool key Return
+closed "$d"
+for _ in $(seq 50); do [ -s "$drawing.moyan" ] && break; sleep 0.1; done
+[ -s "$drawing.moyan" ] || { echo "保存绘图 wrote no $drawing.moyan"; exit 1; }
+
 # "退出": the picture was saved, so only the farewell box, then the end.
-press exit
-for _ in $(seq 20); do
-    sleep 0.5
-    kill -0 "$app" 2>/dev/null || break
-    xdotool key Return
-done
-if kill -0 "$app" 2>/dev/null; then echo "the program did not end"; exit 1; fi
-app=""
+leave() {
+    press exit
+    for _ in $(seq 20); do
+        sleep 0.5
+        kill -0 "$app" 2>/dev/null || break
+        xdotool key Return
+    done
+    if kill -0 "$app" 2>/dev/null; then echo "the program did not end"; exit 1; fi
+    app=""
+}
+leave
+
+# The program again, with the drawing on its command line: the same picture, and drawing goes on.
+"$program" --no-intro "$drawing.moyan" >"$work/program-again.log" 2>&1 &
+app=$!
+main=$(timeout 30 xdotool search --sync --onlyvisible --name "^e2e drawing.moyan - 墨砚画板$" | head -1)
+[ -n "$main" ] || { echo "the drawing on the command line did not open"; exit 1; }
+sleep 1
+colour "#ffffff"
+press cut
+type_point 100 -70
+type_point 120 -50
+sleep 0.5
+save_as "$work/continued.bmp"
+convert "$work/continued.bmp" "$work/continued.ppm"
+python3 "$here/screen.py" check-first-drawing "$work/continued.ppm" 0 0
+python3 "$here/screen.py" check-colours "$work/continued.ppm" 0 0 "#ffcc00" "#ff55ff"
+python3 "$here/screen.py" check-polyline "$work/continued.ppm" 0 0 100 -70 120 -50
+leave
 echo "e2e passed"

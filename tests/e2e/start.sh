@@ -19,6 +19,10 @@ for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { echo "Xvfb did not start within 5 s: $(cat "$work/xvfb.log")"; exit 1; }
 export DISPLAY=":$(cat "$work/display")"
 
+# What the program keeps between runs (autosaves, recent drawings) stays in this run's folder:
+# another test's killed program must not leave a recovery question here.
+export XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config"
+rm -rf "$XDG_DATA_HOME" "$XDG_CONFIG_HOME"
 # On this virtual display whatever platform the surrounding run chose (a CI run often sets
 # QT_QPA_PLATFORM=offscreen, and the program would then draw nowhere).
 env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$program" >"$work/program.log" 2>&1 &

@@ -346,7 +346,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const int command = choice % kCommands;
         scriptAnswers(in, dialogs);
         const Moment before = momentOf(doc);
-        const std::uint64_t pushes = doc.history().pushCount();
+        const std::uint64_t position = doc.history().position();
         canvas.restart();
         dialogs.cancelledBoxes = 0;
         bool keepsOnCancel = false;
@@ -372,7 +372,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             stepOpen = true;
             continue;
         }
-        const bool tookStep = doc.history().pushCount() != pushes;
+        const bool tookStep = doc.history().position() != position;
         if (stepOpen) {
             // The step began at an earlier press; its moment before is not this one.
             stepOpen = false;

@@ -9,6 +9,7 @@ TEST(CommandLine, OptionsThatStartTheProgram) {
     const struct {
         QStringList arguments;
         bool noIntro;
+        const char* file = "";  // the drawing to open
     } cases[] = {
         {{"moyan"}, false},
         {{"moyan", "--no-intro"}, true},
@@ -17,11 +18,14 @@ TEST(CommandLine, OptionsThatStartTheProgram) {
         {{"moyan", "-style=fusion", "-reverse"}, false},
         {{"moyan", "--style", "fusion", "-no-intro", "-stylesheet=a.qss"}, true},
         {{"moyan", "-platform", "--no-intro"}, false},
+        {{"moyan", "--no-intro", "my drawing.moyan"}, true, "my drawing.moyan"},
+        {{"moyan", "plain.bmp"}, false, "plain.bmp"},
     };
     for (const auto& c : cases) {
         const CommandLine line = readCommandLine(c.arguments);
         EXPECT_FALSE(line.exit) << c.arguments.join(' ').toStdString() << line.err;
         EXPECT_EQ(line.noIntro, c.noIntro) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(line.file, c.file) << c.arguments.join(' ').toStdString();
     }
 }
 
@@ -30,7 +34,7 @@ TEST(CommandLine, HelpAndVersionEndWithoutAWindow) {
         const CommandLine line = readCommandLine({"moyan", option});
         EXPECT_TRUE(line.exit) << option;
         EXPECT_EQ(line.status, 0) << option;
-        EXPECT_EQ(line.out.rfind("用法：moyan [选项]\n", 0), 0u) << line.out;
+        EXPECT_EQ(line.out.rfind("用法：moyan [选项] [绘图文件]\n", 0), 0u) << line.out;
         EXPECT_NE(line.out.find("--no-intro"), std::string::npos);
         EXPECT_TRUE(line.err.empty());
     }
@@ -64,9 +68,8 @@ TEST(CommandLine, AWrongCommandLineNamesTheFaultAndShowsTheUsage) {
         {{"moyan", "-x"}, "未知的选项：-x\n"},
         {{"moyan", "--bogus=3"}, "未知的选项：--bogus\n"},
         {{"moyan", "-hv"}, "未知的选项：-hv\n"},
-        {{"moyan", "drawing.bmp"}, "多余的参数：drawing.bmp\n"},
-        {{"moyan", "--", "--no-intro"}, "多余的参数：--no-intro\n"},
-        {{"moyan", "-"}, "多余的参数：-\n"},
+        {{"moyan", "a.moyan", "b.moyan"}, "多余的参数：b.moyan\n"},
+        {{"moyan", "--", "--no-intro", "b"}, "多余的参数：b\n"},
         {{"moyan", "--no-intro=1"}, "这个选项不带值：--no-intro=1\n"},
         {{"moyan", "--no-intro=x"}, "这个选项不带值：--no-intro=x\n"},
         {{"moyan", "--version="}, "这个选项不带值：--version=\n"},

@@ -38,7 +38,8 @@ struct FakeWriter {
 };
 
 struct SaveAndExitTest : CoreFixture {
-    FakeWriter disk;
+    FakeWriter disk;         // bitmaps
+    FakeWriter drawingDisk;  // drawing files
 };
 
 TEST_F(SaveAndExitTest, SaveAsksWithTheBitmapDialogAndWritesToThePathChosen) {
@@ -91,12 +92,12 @@ TEST_F(SaveAndExitTest, ExitPaths) {
          ExitOutcome::EndProgram,
          {"message", "save"},
          true},
-        {"dialog cancelled",
+        {"dialog cancelled: back to the drawing",
          false,
          MessageAnswer::Ok,
          std::nullopt,
          {},
-         ExitOutcome::EndProgram,
+         ExitOutcome::StayOpen,
          {"message", "save"},
          false},
         {"write fails",
@@ -118,7 +119,8 @@ TEST_F(SaveAndExitTest, ExitPaths) {
         if (c.answer == MessageAnswer::Ok) dialogs.files.push_back(c.file);
         std::size_t shownBeforeHook = 99;
         const auto outcome =
-            exitProgram(ctx, disk.writer(), [&] { shownBeforeHook = dialogs.shown.size(); });
+            exitProgram(ctx, {disk.writer(), drawingDisk.writer()},
+                        [&] { shownBeforeHook = dialogs.shown.size(); });
 
         EXPECT_EQ(outcome, c.outcome);
         std::vector<std::string> kinds;
@@ -188,7 +190,7 @@ TEST_F(SaveAndExitTest, CloseBoxPaths) {
         if (c.answer) dialogs.messageAnswers.push_back(*c.answer);
         if (c.answer == MessageAnswer::Save) dialogs.files.push_back(c.file);
 
-        EXPECT_EQ(closeProgram(ctx, disk.writer()), c.outcome);
+        EXPECT_EQ(closeProgram(ctx, {disk.writer(), drawingDisk.writer()}), c.outcome);
         std::vector<std::string> kinds;
         for (const auto& s : dialogs.shown) kinds.push_back(s.kind);
         EXPECT_EQ(kinds, c.kinds);
@@ -436,8 +438,8 @@ TEST_F(ShellSaveExitTest, ExitButtonLeavesTheFocusWhereItWas) {
     dialogs->messageAnswers.push_back(MessageAnswer::Ok);
     dialogs->files.push_back(std::nullopt);
     clickButton("exit");
-    EXPECT_EQ(ended, 1);
-    EXPECT_EQ(dialogs->messages().size(), 1u);  // no goodbye after a cancelled save dialog
+    EXPECT_EQ(ended, 0);  // a cancelled save dialog goes back to the drawing
+    EXPECT_EQ(dialogs->messages().size(), 1u);  // and says no goodbye
     EXPECT_EQ(QApplication::focusWidget(), find<QPushButton>("exit"));
 }
 
@@ -513,7 +515,7 @@ TEST_F(ShellSaveExitTest, TheCloseBoxClosesASavedPictureAtOnce) {
 void ShellSaveExitTest::expectTheProgramEndsBy(const std::function<void()>& leave,
                                                const std::vector<std::string>& messages) {
     form->setProgramEnder(nullptr);
-    form->state().pictureSaved = true;
+    form->document().markSaved();
     trigger("xtkd");
     clickButton("help");
     QPointer<QWidget> widthDialog = form->findChild<QWidget*>("frxiantiao");
@@ -588,21 +590,23 @@ TEST(ShellRealExitDialogs, QuestionTitleFileDialogAndFarewell) {
                 auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
                 ASSERT_NE(d, nullptr);
                 fileDialogShown = true;
+                // The bitmap first, as ever, then the drawing.
+                EXPECT_EQ(d->nameFilters(), QStringList({"(*.bmp)", "墨砚绘图 (*.moyan)"}));
                 d->reject();
             });
             box.button(QMessageBox::Ok)->click();
         });
     EXPECT_TRUE(fileDialogShown);
-    EXPECT_EQ(ended, 1);  // a cancelled save dialog ends the program without a farewell
+    EXPECT_EQ(ended, 0);  // a cancelled save dialog goes back to the drawing
 
-    form.state().pictureSaved = true;
+    form.document().markSaved();
     testing::answerModal<QMessageBox>([&] { QTest::mouseClick(exit, Qt::LeftButton); },
                                       [](QMessageBox& box) {
                                           EXPECT_EQ(box.windowTitle(), QString("墨砚画板"));
                                           EXPECT_EQ(box.text(), QString("感谢使用我的墨砚程序"));
                                           box.button(QMessageBox::Ok)->click();
                                       });
-    EXPECT_EQ(ended, 2);
+    EXPECT_EQ(ended, 1);
 }
 
 // The real close question: Qt's Save, Discard and Cancel, read in Chinese. Closing the box, 取消

@@ -13,5 +13,6 @@ void bindSurveyCommands(Form1& w);      // polygon file, node elevation
 void bindShellCommands(Form1& w);       // colours, settings dialogs, saving, exit, About
 void bindRecordCommands(Form1& w);      // undo, redo, exports
 void bindViewCommands(Form1& w);        // zoom, pan, grid, snapping, previews
+void bindDrawingFileCommands(Form1& w); // open, save and recent drawings
 
 }  // namespace moyan

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -126,11 +127,44 @@ Form1::Form1(std::unique_ptr<Dialogs> dialogs, ProgramSettings* settings, QWidge
     bindShellCommands(*this);
     bindRecordCommands(*this);
     bindViewCommands(*this);
+    bindDrawingFileCommands(*this);
     load();
     updateHistoryActions();
 }
 
-Form1::~Form1() = default;
+Form1::~Form1() {
+    // Ending in order keeps no copy for recovery.
+    discardAutosave();
+}
+
+void Form1::startAutosave(const QString& path, int intervalMs,
+                          std::function<void(std::uint64_t)> written) {
+    autosaveIntervalMs_ = intervalMs;
+    autosave_ = std::make_unique<Autosave>(path.toStdString(), std::move(written));
+    if (!autosaveTimer_) {
+        autosaveTimer_ = new QTimer(this);
+        autosaveTimer_->setSingleShot(true);
+        connect(autosaveTimer_, &QTimer::timeout, this, [this] { scheduleAutosave(); });
+    }
+    sinceAutosave_.invalidate();
+}
+
+void Form1::discardAutosave() {
+    if (autosave_) autosave_->discard();
+}
+
+void Form1::scheduleAutosave() {
+    // Only between commands: a command still running (in a dialog's event loop) is not done.
+    if (!autosave_ || document_.commandRunning() || !autosave_->behind(document_)) return;
+    const qint64 wait =
+        sinceAutosave_.isValid() ? autosaveIntervalMs_ - sinceAutosave_.elapsed() : 0;
+    if (wait > 0) {
+        if (!autosaveTimer_->isActive()) autosaveTimer_->start(int(wait));
+        return;
+    }
+    autosave_->offer(document_);
+    sinceAutosave_.start();
+}
 
 void Form1::buildControls(QWidget* client) {
     QHash<QString, QGroupBox*> panels;
@@ -223,12 +257,26 @@ void Form1::bind(const char* objectName, std::function<void()> command) {
 void Form1::runCommand(const std::function<void()>& command, StepEnd end) {
     if (!document_.runCommand(command, end)) return;
     updateHistoryActions();
+    updateTitle();
+    scheduleAutosave();
     emit commandRan();
 }
 
 void Form1::updateHistoryActions() {
     if (auto* a = findChild<QAction*>("chexiao")) a->setEnabled(history().canUndo());
     if (auto* a = findChild<QAction*>("chongzuo")) a->setEnabled(history().canRedo());
+}
+
+void Form1::updateTitle() {
+    const QString app = QString::fromUtf8(texts::kAppTitle);
+    if (document_.filePath().empty()) {
+        setWindowTitle(app);
+        setWindowModified(false);
+        return;
+    }
+    const QString name = QFileInfo(QString::fromStdString(document_.filePath())).fileName();
+    setWindowTitle(name + "[*] - " + app);
+    setWindowModified(!document_.isSaved());
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* e) {
@@ -251,6 +299,7 @@ void Form1::setProgramEnder(std::function<void()> ender) { programEnder_ = std::
 
 void Form1::endProgram() {
     ending_ = true;
+    discardAutosave();
     if (programEnder_) {
         programEnder_();
         return;

@@ -1,16 +1,21 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QMainWindow>
+#include <QTimer>
 #include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
 #include <type_traits>
 
+#include "document/Autosave.h"
 #include "document/Document.h"
+#include "render/PicturePrinting.h"
 #include "render/RasterCanvas.h"
 
 class QLineEdit;
+class QPrinter;
 
 namespace moyan {
 
@@ -76,6 +81,27 @@ class Form1 : public QMainWindow {
     // What the frame's close box asks before the window closes; true lets it close.
     void setCloseQuestion(std::function<bool()> question);
 
+    // Opens the drawing file `path` as 打开绘图 would once its file is chosen (the command line's
+    // file).
+    void openFile(const QString& path);
+    void openRecent(const QString& path);
+    // 打印…: the platform's print preview, at true scale or fitted to the page.
+    void print();
+    // Prints the picture, drawn from its record, on `printer`'s pages.
+    void printOn(QPrinter& printer, PrintScale scale);
+    // Fills 最近打开的绘图 from the list kept between runs.
+    void updateRecentMenu();
+
+    // Keeps a copy of the drawing in `path` from now on, written off this thread after completed
+    // commands, at most once every `intervalMs`. `written` is called on the writing thread
+    // with the moment each file holds. The copy is removed when the program ends in order.
+    void startAutosave(const QString& path, int intervalMs = kAutosaveIntervalMs,
+                       std::function<void(std::uint64_t)> written = {});
+    static constexpr int kAutosaveIntervalMs = 3000;
+    Autosave* autosave() { return autosave_.get(); }
+    // The user chose to leave the drawing without saving it: no copy is kept either.
+    void discardAutosave();
+
     // Ends the program: every window closes and the event loop stops; nothing runs after it.
     // Tests replace the ending so their own process goes on.
     void endProgram();
@@ -94,6 +120,10 @@ class Form1 : public QMainWindow {
     void buildMenus();
     void load();
     void updateHistoryActions();
+    // The drawing's file name and Qt's modified marker once it has a file; the program's title
+    // until then.
+    void updateTitle();
+    void scheduleAutosave();
 
     Document document_;
     RasterCanvas& canvas_;  // the document's canvas
@@ -103,6 +133,10 @@ class Form1 : public QMainWindow {
     std::function<bool()> closeQuestion_;
     std::function<void()> programEnder_;
     bool ending_ = false;
+    std::unique_ptr<Autosave> autosave_;
+    QTimer* autosaveTimer_ = nullptr;
+    QElapsedTimer sinceAutosave_;
+    int autosaveIntervalMs_ = kAutosaveIntervalMs;
     bool centred_ = false;
 };
 

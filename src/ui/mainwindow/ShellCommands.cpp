@@ -23,6 +23,11 @@ PictureWriter bitmapWriter(Form1& w) {
     };
 }
 
+// On leaving, the drawing may be kept as a bitmap or as a drawing file.
+LeavingWriters leavingWriters(Form1& w) {
+    return {bitmapWriter(w), [&w](const std::string& path) { return w.document().saveAs(path); }};
+}
+
 SaveOutcome save(Form1& w) { return savePicture(w.dialogs(), bitmapWriter(w), texts::kSaveFailed); }
 
 // Runs the exit question and ends the program unless a save the user asked for failed.
@@ -30,7 +35,7 @@ void exitFromWindow(Form1& w, bool focusSaveFirst) {
     auto ctx = w.context();
     std::function<void()> beforeSaveDialog;
     if (focusSaveFirst) beforeSaveDialog = [&w] { w.applyFocus(FocusRequest::SaveButton); };
-    if (exitProgram(ctx, bitmapWriter(w), beforeSaveDialog) == ExitOutcome::EndProgram)
+    if (exitProgram(ctx, leavingWriters(w), beforeSaveDialog) == ExitOutcome::EndProgram)
         w.endProgram();
 }
 
@@ -63,14 +68,14 @@ void bindShellCommands(Form1& w) {
 
     // Only the button marks the picture saved.
     w.bind("save", [&w] {
-        if (save(w) == SaveOutcome::Saved) w.state().pictureSaved = true;
+        if (save(w) == SaveOutcome::Saved) w.document().markSaved();
     });
     w.bind("baoc", [&w] { save(w); });
     w.bind("exit", [&w] { exitFromWindow(w, false); });
     w.bind("tuic", [&w] { exitFromWindow(w, true); });
     w.setCloseQuestion([&w] {
         auto ctx = w.context();
-        if (closeProgram(ctx, bitmapWriter(w)) == ExitOutcome::StayOpen) return false;
+        if (closeProgram(ctx, leavingWriters(w)) == ExitOutcome::StayOpen) return false;
         w.endProgram();
         return true;
     });

@@ -5,9 +5,11 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QProgressDialog>
+#include <QSettings>
 #include <algorithm>
 #include <memory>
 
@@ -15,38 +17,59 @@
 #include "render/RasterCanvas.h"
 #include "shell/ShellTexts.h"
 #include "ui/qtdialogs/QtDialogTexts.h"
+#include "ui/widgets/ProgramSettingsStore.h"
 #include "ui/widgets/QtText.h"
 
 namespace moyan {
 
 namespace {
 
-// "(*.txt)|*.txt": what is shown, then the pattern; Qt reads the pattern from the parentheses.
-QString qtFilter(std::string_view filter) {
-    const QString f = toQString(filter);
-    const auto bar = f.indexOf('|');
-    if (bar < 0) return f;
-    const QString shown = f.left(bar);
-    const QString pattern = f.mid(bar + 1);
-    // "(*.txt)" already names its pattern the way Qt reads it.
-    if (shown.endsWith("(" + pattern + ")")) return shown;
-    return shown + " (" + pattern + ")";
+// "(*.txt)|*.txt|...": what is shown, then the pattern, for each kind of file; Qt reads the
+// pattern from the parentheses.
+QStringList qtFilters(std::string_view filter) {
+    const QStringList parts = toQString(filter).split('|');
+    QStringList out;
+    for (int i = 0; i < parts.size(); i += 2) {
+        const QString& shown = parts[i];
+        if (i + 1 >= parts.size()) {
+            out << shown;
+            break;
+        }
+        const QString& pattern = parts[i + 1];
+        // "(*.txt)" already names its pattern the way Qt reads it.
+        out << (shown.endsWith("(" + pattern + ")") ? shown : shown + " (" + pattern + ")");
+    }
+    return out;
 }
 
-std::optional<std::string> runFileDialog(QWidget* parent, std::string_view name,
-                                         std::string_view filter, QFileDialog::AcceptMode mode) {
+// Each kind of file remembers the folder it was last opened or saved in, named by its first
+// pattern, so drawings and bitmaps keep folders of their own.
+QString folderKey(std::string_view filter) {
+    const QStringList parts = toQString(filter).split('|');
+    return "folders/" + (parts.size() > 1 ? parts[1] : parts.value(0));
+}
+
+std::optional<std::pair<QString, int>> runFileDialog(QWidget* parent, std::string_view name,
+                                                     std::string_view filter,
+                                                     QFileDialog::AcceptMode mode) {
     QFileDialog dialog(parent);
     dialog.setObjectName(toQString(name));
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                        : QFileDialog::AnyFile);
-    dialog.setNameFilter(qtFilter(filter));
+    const QStringList filters = qtFilters(filter);
+    dialog.setNameFilters(filters);
     // An existing file is replaced without a question, as the program always did.
     if (mode == QFileDialog::AcceptSave) dialog.setOption(QFileDialog::DontConfirmOverwrite);
     // The chosen path is used exactly as typed: no extension is added.
     dialog.setDefaultSuffix(QString());
+    QSettings settings = programSettings();
+    const QString folder = settings.value(folderKey(filter)).toString();
+    if (!folder.isEmpty() && QFileInfo(folder).isDir()) dialog.setDirectory(folder);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return dialog.selectedFiles().first().toStdString();
+    const QString chosen = dialog.selectedFiles().first();
+    settings.setValue(folderKey(filter), QFileInfo(chosen).absolutePath());
+    return std::pair{chosen, std::max(0, int(filters.indexOf(dialog.selectedNameFilter())))};
 }
 
 // Work is timed from its start. After a first look it is judged by its pace: once it has taken,
@@ -127,6 +150,12 @@ MessageAnswer QtDialogs::messageBox(std::string_view text, MessageButtons button
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
             box.setEscapeButton(QMessageBox::No);
             break;
+        case MessageButtons::RecoverOrNot:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            box.setEscapeButton(QMessageBox::No);
+            box.button(QMessageBox::Yes)->setText(QString::fromUtf8(texts::kRecoverButton));
+            box.button(QMessageBox::No)->setText(QString::fromUtf8(texts::kDontRecoverButton));
+            break;
         case MessageButtons::SaveDiscardCancel:
             box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
             box.setEscapeButton(QMessageBox::Cancel);
@@ -147,7 +176,9 @@ MessageAnswer QtDialogs::messageBox(std::string_view text, MessageButtons button
         case QMessageBox::Discard:
             return MessageAnswer::Discard;
         default:
-            return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Cancel;
+            return buttons == MessageButtons::YesNo || buttons == MessageButtons::RecoverOrNot
+                       ? MessageAnswer::No
+                       : MessageAnswer::Cancel;
     }
 }
 
@@ -162,12 +193,23 @@ std::optional<std::string> QtDialogs::inputBox(std::string_view prompt) {
 
 std::optional<std::string> QtDialogs::openFileName(std::string_view dialogName,
                                                    std::string_view filter) {
-    return runFileDialog(parent_, dialogName, filter, QFileDialog::AcceptOpen);
+    const auto chosen = runFileDialog(parent_, dialogName, filter, QFileDialog::AcceptOpen);
+    if (!chosen) return std::nullopt;
+    return chosen->first.toStdString();
 }
 
 std::optional<std::string> QtDialogs::saveFileName(std::string_view dialogName,
                                                    std::string_view filter) {
-    return runFileDialog(parent_, dialogName, filter, QFileDialog::AcceptSave);
+    const auto chosen = runFileDialog(parent_, dialogName, filter, QFileDialog::AcceptSave);
+    if (!chosen) return std::nullopt;
+    return chosen->first.toStdString();
+}
+
+std::optional<Dialogs::ChosenFile> QtDialogs::saveFileChoice(std::string_view dialogName,
+                                                             std::string_view filter) {
+    const auto chosen = runFileDialog(parent_, dialogName, filter, QFileDialog::AcceptSave);
+    if (!chosen) return std::nullopt;
+    return ChosenFile{chosen->first.toStdString(), chosen->second};
 }
 
 std::optional<Color> QtDialogs::chooseColor(Color initial) {

@@ -22,6 +22,9 @@ class QtDialogs : public Dialogs {
                                             std::string_view filter) override;
     std::optional<std::string> saveFileName(std::string_view dialogName,
                                             std::string_view filter) override;
+    // Starts in the folder last used for the filter's kind of file.
+    std::optional<ChosenFile> saveFileChoice(std::string_view dialogName,
+                                             std::string_view filter) override;
     std::optional<Color> chooseColor(Color initial) override;
     void showTextDialog() override {
         if (textDialogHook_) textDialogHook_();

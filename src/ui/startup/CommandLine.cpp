@@ -97,8 +97,7 @@ CommandLine readCommandLine(const QStringList& arguments) {
     };
     bool help = false;
     bool version = false;
-    // Arguments that are no option: none is taken yet, but they are gathered here so that one
-    // can be given a meaning without touching the option syntax.
+    // Arguments that are no option: the drawing file to open.
     std::vector<std::string> positional;
     bool optionsEnded = false;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
@@ -154,7 +153,8 @@ CommandLine readCommandLine(const QStringList& arguments) {
                 break;
         }
     }
-    if (!positional.empty()) return fail(texts::kUnexpectedArgument, positional.front());
+    // One drawing file may follow the options.
+    if (positional.size() > 1) return fail(texts::kUnexpectedArgument, positional[1]);
     if (help) {
         result.exit = true;
         result.out = helpText();
@@ -162,6 +162,7 @@ CommandLine readCommandLine(const QStringList& arguments) {
         result.exit = true;
         result.out = versionAndLicence();
     }
+    if (!positional.empty()) result.file = positional.front();
     return result;
 }
 

@@ -18,6 +18,7 @@ struct CommandLine {
     // a window can open at all; empty when not given.
     std::string platform;
     std::string platformPluginPath;
+    std::string file;  // a drawing to open, or empty
 };
 
 // Reads the arguments, the program's name first. Every option may be written with one dash or

@@ -1,0 +1,66 @@
+#include "shell/DrawingCommands.h"
+
+#include "document/DocumentTexts.h"
+#include "shell/ShellTexts.h"
+
+namespace moyan {
+
+std::string withDrawingExtension(std::string path) {
+    const auto slash = path.rfind('/');
+    const std::string_view name =
+        std::string_view(path).substr(slash == std::string::npos ? 0 : slash + 1);
+    // A leading dot names a hidden file, not an extension.
+    if (name.find('.', 1) == std::string_view::npos) path += texts::kDrawingExtension;
+    return path;
+}
+
+DrawingOutcome saveDrawing(Document& doc, Dialogs& dialogs) {
+    if (doc.filePath().empty()) return saveDrawingAs(doc, dialogs);
+    if (const auto failure = doc.saveAs(doc.filePath())) {
+        dialogs.messageBox(std::string(texts::kDrawingNotSaved) + *failure);
+        return DrawingOutcome::Failed;
+    }
+    return DrawingOutcome::Done;
+}
+
+DrawingOutcome saveDrawingAs(Document& doc, Dialogs& dialogs) {
+    const auto chosen = dialogs.saveFileName(texts::kDrawingDialog, texts::kDrawingFilter);
+    if (!chosen || chosen->empty()) return DrawingOutcome::Cancelled;
+    if (const auto failure = doc.saveAs(withDrawingExtension(*chosen))) {
+        dialogs.messageBox(std::string(texts::kDrawingNotSaved) + *failure);
+        return DrawingOutcome::Failed;
+    }
+    return DrawingOutcome::Done;
+}
+
+bool offerToSave(Document& doc, Dialogs& dialogs) {
+    if (doc.isSaved() || doc.isUntouched()) return true;
+    switch (dialogs.messageBox(texts::kSaveQuestion, MessageButtons::SaveDiscardCancel,
+                               texts::kSaveQuestionTitle)) {
+        case MessageAnswer::Save:
+            return saveDrawing(doc, dialogs) == DrawingOutcome::Done;
+        case MessageAnswer::Discard:
+            return true;
+        default:
+            return false;
+    }
+}
+
+std::string openFailedMessage(const std::string& path, const std::string& reason) {
+    return texts::kDrawingNotOpened + path + texts::kDrawingNotOpenedEnd + reason;
+}
+
+DrawingOutcome openDrawing(Document& doc, Dialogs& dialogs,
+                           const std::optional<std::string>& path) {
+    if (!offerToSave(doc, dialogs)) return DrawingOutcome::Cancelled;
+    std::optional<std::string> file = path;
+    if (!file) file = dialogs.openFileName(texts::kDrawingDialog, texts::kDrawingFilter);
+    if (!file || file->empty()) return DrawingOutcome::Cancelled;
+    if (const auto failure = doc.open(*file)) {
+        dialogs.messageBox(openFailedMessage(*file, *failure));
+        return DrawingOutcome::Failed;
+    }
+    return DrawingOutcome::Done;
+}
+
+}  // namespace moyan
