@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QVector>
@@ -28,19 +29,17 @@ namespace {
 // The client area: the background colour with the picture drawn from its top-left corner.
 class ClientArea : public QWidget {
   public:
-    explicit ClientArea(QWidget* parent) : QWidget(parent), picture_(makeBackgroundPicture()) {
-        setObjectName("Form1Client");
-    }
+    explicit ClientArea(QWidget* parent) : QWidget(parent) { setObjectName("Form1Client"); }
 
   protected:
-    void paintEvent(QPaintEvent*) override {
+    // Only the exposed part is painted: the canvas and the panels cover most of the picture.
+    void paintEvent(QPaintEvent* e) override {
         QPainter p(this);
+        p.setClipRegion(e->region());
         p.fillRect(rect(), QColor(255, 192, 255));
-        p.drawImage(0, 0, picture_);
+        if (e->region().intersects(QRect(0, 0, kBackgroundWidth, kBackgroundHeight)))
+            paintBackgroundPicture(p);
     }
-
-  private:
-    QImage picture_;
 };
 
 QRect pixelRect(const layout::Box& b, int originLeft, int originTop) {
