@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 mode=${1:-run}
 packages=(build-essential cmake qt6-base-dev qt6-translations-l10n libgl-dev libgtest-dev
           libbenchmark-dev fonts-wqy-microhei xvfb xauth xdotool imagemagick python3
-          qt6-svg-dev dpkg-dev desktop-file-utils appstream optipng libx11-6 strace)
+          qt6-svg-dev dpkg-dev desktop-file-utils appstream optipng libx11-6 libx11-dev strace)
 
 ./scripts/need-packages.sh "${packages[@]}"
 
