@@ -5,11 +5,12 @@
 // Naming: a workload registers "<Workload>/program" for the program's own path and, for
 // drawings, "/program_not_recording", "<Workload>/batched_drawLines" (the reference) and
 // "<Workload>/per_segment_drawLine" (a second column), and where asked "/geometry_only" and
-// "/geometry_after_fill"; scripts/bench.sh reads the names to print ratios to the reference and
-// what recording costs.
+// "/geometry_after_fill" and "/program_fresh_memory"; scripts/bench.sh reads the names to print
+// ratios to the reference and what recording costs.
 #pragma once
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <QImage>
 #include <QLineF>
@@ -283,6 +284,27 @@ void runProgram(benchmark::State& st, Draw& draw, RecordedWorkload& work,
     st.counters["lines"] = work.lines();
 }
 
+// The program as a fresh process runs it: each run gets a new canvas (its image and record
+// mapped afresh) after the allocator has handed its free memory back to the system
+// (malloc_trim), both outside the timed region, so the run pays for every page it touches, as
+// the first command after start-up does. A long-running program pays no less: the record's
+// large blocks are mapped per canvas, and glibc returns big freed blocks at once.
+template <class Draw>
+void runProgramFresh(benchmark::State& st, Draw& draw) {
+    auto canvas = std::make_unique<RasterCanvas>();
+    startClean();
+    for (auto _ : st) {
+        st.PauseTiming();
+        canvas.reset();
+        malloc_trim(0);
+        canvas = std::make_unique<RasterCanvas>();
+        benchmark::DoNotOptimize(canvas->image().constBits());
+        st.ResumeTiming();
+        draw(static_cast<Canvas&>(*canvas));
+        benchmark::DoNotOptimize(canvas->image().constBits());
+    }
+}
+
 // The command's own work alone: the same drawing on a canvas that paints and keeps nothing. With
 // `afterFill`, a raster canvas is cleared outside the timed region first, which without
 // `vzeroupper` would leave the vector state dirty.
@@ -309,6 +331,7 @@ void runGeometryOnly(benchmark::State& st, Draw& draw, bool afterFill) {
 struct ExtraColumns {
     bool geometryOnly = false;  // "<Workload>/geometry_only"
     bool afterFill = false;     // with geometryOnly, "/geometry_after_fill" too
+    bool freshMemory = false;   // "/program_fresh_memory"
 };
 
 // Registers the columns of one drawing workload: the program, the program keeping no record,
@@ -339,6 +362,10 @@ void registerDrawing(const std::string& workload, Draw draw, ExtraColumns extra 
     };
     if (extra.geometryOnly)
         timed(benchmark::RegisterBenchmark((workload + "/geometry_only").c_str(), geometry(false)));
+    if (extra.freshMemory)
+        timed(benchmark::RegisterBenchmark(
+            (workload + "/program_fresh_memory").c_str(),
+            [draw](benchmark::State& st) mutable { runProgramFresh(st, draw); }));
     if (extra.geometryOnly && extra.afterFill)
         timed(benchmark::RegisterBenchmark((workload + "/geometry_after_fill").c_str(),
                                            geometry(true)));

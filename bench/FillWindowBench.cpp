@@ -96,7 +96,7 @@ const int registered = [] {
     for (const int n : {100, 1000, 10000}) {
         const std::string lines = "Vertices1000Lines";
         bench::registerDrawing("HatchStar" + std::to_string(n) + lines,
-                               hatchDrawing(star(n, 80, 40)), {true, n == 1000});
+                               hatchDrawing(star(n, 80, 40)), {true, n == 1000, n == 10000});
         bench::registerDrawing("HatchFlower" + std::to_string(n) + lines, hatchDrawing(flower(n)),
                                {true, n == 10000});
     }

@@ -45,7 +45,7 @@ print("ratios to the batched drawLines column of the same workload\n")
 print(f"{'workload / column':58} {'cpu med':>8} {'cpu min':>8} {'wall med':>9} {'wall min':>9} {'ratio med':>9} {'ratio min':>9}")
 for workload, cols in work.items():
     ref = cols.get("batched_drawLines")
-    order = ["program", "program_not_recording", "batched_drawLines", "per_segment_drawLine",
+    order = ["program", "program_not_recording", "program_fresh_memory", "batched_drawLines", "per_segment_drawLine",
              "geometry_only", "program_after_fill", "geometry_after_fill"]
     for column in sorted(cols, key=lambda c: order.index(c) if c in order else len(order)):
         agg = cols[column]

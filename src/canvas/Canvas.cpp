@@ -31,6 +31,20 @@ void Canvas::doDrawPolyline(const float* x, const float* y, std::size_t count, C
     for (std::size_t i = 1; i < count; ++i) doDrawLine(x[i - 1], y[i - 1], x[i], y[i], c);
 }
 
+void Canvas::drawLines(const float* xy, std::size_t count, Color c) {
+    if (count == 0) return;
+    for (const float* l = xy; l != xy + 4 * count; l += 4)
+        if (!record_.extendTail(l[0], l[1], l[2], l[3], c) && recording_)
+            record_.addLine(l[0], l[1], l[2], l[3], linePen(c));
+    ++version_;
+    doDrawLines(xy, count, c);
+    setCurrentPosition(xy[4 * count - 2], xy[4 * count - 1]);
+}
+
+void Canvas::doDrawLines(const float* xy, std::size_t count, Color c) {
+    for (const float* l = xy; l != xy + 4 * count; l += 4) doDrawLine(l[0], l[1], l[2], l[3], c);
+}
+
 void Canvas::drawCircle(float x, float y, float radius, Color c) {
     if (recording_) record_.addCircle(x, y, radius, linePen(c));
     ++version_;

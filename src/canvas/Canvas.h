@@ -74,6 +74,10 @@ class Canvas {
     // to the next, in order, but handed over at once, so the canvas and its record take a
     // curve of any length for about the price of its points. Fewer than two points draw nothing.
     void drawPolyline(const float* x, const float* y, std::size_t count, Color c);
+    // The `count` separate lines (xy[4i], xy[4i + 1]) to (xy[4i + 2], xy[4i + 3]): the same as a
+    // drawLine for each, in order, but handed over at once, so a hatch's hundreds of pieces on
+    // one line cost the canvas one call.
+    void drawLines(const float* xy, std::size_t count, Color c);
     void drawCircle(float x, float y, float radius, Color c);
     void printText(std::string_view text);
     void clearCanvas();
@@ -141,6 +145,8 @@ class Canvas {
     virtual void doDrawLine(float x1, float y1, float x2, float y2, Color c) = 0;
     // Each piece in turn through doDrawLine, unless an implementation does better.
     virtual void doDrawPolyline(const float* x, const float* y, std::size_t count, Color c);
+    // Each line in turn through doDrawLine, unless an implementation does better.
+    virtual void doDrawLines(const float* xy, std::size_t count, Color c);
     virtual void doDrawCircle(float x, float y, float radius, Color c) = 0;
     virtual void doPrintText(float x, float y, std::string_view text) = 0;
     virtual void doClear(Color background) = 0;

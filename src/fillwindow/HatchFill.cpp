@@ -66,11 +66,120 @@ void crossEdge(DrawingState& s, const std::vector<float>& b, float k, float c, i
     if (std::isfinite(x) && std::isfinite(y)) out.push_back({x, y});
 }
 
-// Crossings with equal X lie on one line, so they are the same point: any sort by X gives the
-// pieces a selection sort would, and this one stays fast when a line meets many edges.
+// crossEdge for lines of one slope, with what depends on the edge alone worked out once: a
+// line across a finely drawn figure meets thousands of edges, and each edge meets hundreds of
+// lines. The arithmetic is crossEdge's, step for step, so the points are the same to the bit.
+// An edge whose vertices the nudge moves is worked out again.
+class EdgeCrossings {
+  public:
+    EdgeCrossings(DrawingState& s, const std::vector<float>& b, float k)
+        : s_(s), b_(b), k_(k), edges_(static_cast<std::size_t>(s.figureCount) + 1) {}
+
+    // The crossings of the line y = k * x + c with the edges `near` (ascending), in that order.
+    void crossAll(float c, const std::vector<int>& near, std::vector<HatchPoint>& out) {
+        out.resize(near.size());
+        HatchPoint* const found = out.data();
+        std::size_t count = 0;
+        const float* const b = b_.data();
+        const int n = s_.figureCount;
+        for (const int i : near) {
+            const int j = i < n ? i + 1 : 1;
+            if (!((b[j] - c) * (b[i] - c) <= 0.0f)) continue;
+            Edge& e = edges_[static_cast<std::size_t>(i)];
+            if (!e.known) learn(i, j);
+            if (e.lowerEnd == c || e.parallel) continue;
+            const float x = e.vertical ? e.verticalX : (c - e.be) / e.slopeGap;
+            const float y = k_ * x + c;
+            if (std::isfinite(x) && std::isfinite(y)) found[count++] = {x, y};
+        }
+        out.resize(count);
+    }
+
+  private:
+    struct Edge {
+        bool known = false, vertical = false, parallel = false;
+        float lowerEnd = 0, be = 0, slopeGap = 0, verticalX = 0;
+    };
+
+    void learn(int i, int j) {
+        auto& fx = s_.figureX;
+        auto& fy = s_.figureY;
+        const int n = s_.figureCount;
+        if (fx[i] == fx[j]) {
+            fx[i] = static_cast<float>(fx[i] + 0.0001);
+            // The moved vertex also ends the edge before it.
+            edges_[static_cast<std::size_t>(i > 1 ? i - 1 : n)].known = false;
+        }
+        Edge& e = edges_[static_cast<std::size_t>(i)];
+        const float ke = (fy[i] - fy[j]) / (fx[i] - fx[j]);
+        const int from = i < n ? i : j;
+        e.be = fy[from] - ke * fx[from];
+        e.lowerEnd = lowerOf(b_[i], b_[j]);
+        e.vertical = fx[i] == fx[j];
+        e.verticalX = fx[i];
+        e.parallel = !e.vertical && ke == k_;
+        e.slopeGap = ke - k_;
+        // Still vertical after the nudge: the next line nudges it again, as crossEdge does.
+        e.known = !e.vertical;
+    }
+
+    DrawingState& s_;
+    const std::vector<float>& b_;
+    float k_;
+    std::vector<Edge> edges_;
+};
+
+// Crossings with equal X lie on one line, so they are the same point, but for the sign of a zero
+// X; -0 goes first. So every sort by this order gives the same pieces to the bit, and any gives
+// the pieces a selection sort would.
+bool beforeByX(const HatchPoint& p, const HatchPoint& q) {
+    return p.x < q.x || (p.x == q.x && std::signbit(p.x) && !std::signbit(q.x));
+}
+
 void sortByX(std::vector<HatchPoint>& points) {
-    std::sort(points.begin(), points.end(),
-              [](const HatchPoint& p, const HatchPoint& q) { return p.x < q.x; });
+    std::sort(points.begin(), points.end(), beforeByX);
+}
+
+// The same order, faster for what the sweep finds: edges taken around an outline meet a line
+// in a few stretches, each running along it one way or the other. Each stretch is turned to
+// rising X and the stretches merged; with many stretches a plain sort is quicker.
+void sortRunsByX(std::vector<HatchPoint>& points, std::vector<HatchPoint>& spare) {
+    constexpr std::size_t kMostRuns = 8;
+    std::size_t ends[kMostRuns + 1] = {0};
+    std::size_t runs = 0;
+    const std::size_t n = points.size();
+    for (std::size_t at = 0; at < n;) {
+        if (runs == kMostRuns) return sortByX(points);
+        std::size_t end = at + 1;
+        if (end < n && beforeByX(points[end], points[at])) {
+            while (end < n && beforeByX(points[end], points[end - 1])) ++end;
+            std::reverse(points.begin() + static_cast<std::ptrdiff_t>(at),
+                         points.begin() + static_cast<std::ptrdiff_t>(end));
+        } else {
+            while (end < n && !beforeByX(points[end], points[end - 1])) ++end;
+        }
+        ends[++runs] = end;
+        at = end;
+    }
+    // Pairwise merges until one stretch is left.
+    while (runs > 1) {
+        spare.resize(n);
+        std::size_t merged = 0;
+        for (std::size_t r = 0; r < runs; r += 2) {
+            const auto first = points.begin() + static_cast<std::ptrdiff_t>(ends[r]);
+            const auto middle = points.begin() + static_cast<std::ptrdiff_t>(ends[r + 1]);
+            if (r + 1 == runs) {
+                std::copy(first, middle, spare.begin() + static_cast<std::ptrdiff_t>(ends[r]));
+            } else {
+                const auto last = points.begin() + static_cast<std::ptrdiff_t>(ends[r + 2]);
+                std::merge(first, middle, middle, last,
+                           spare.begin() + static_cast<std::ptrdiff_t>(ends[r]), beforeByX);
+            }
+            ends[++merged] = ends[std::min(r + 2, runs)];
+        }
+        runs = merged;
+        points.swap(spare);
+    }
 }
 
 // The edges a line can meet, for lines taken in order of rising intercept: an edge joins when
@@ -172,29 +281,35 @@ HatchOutcome hatchFigure(CommandContext& ctx, float d, float angleDegrees) {
     // Not a number only when the intercepts overflow single precision: no count of lines fits.
     if (!(lines <= static_cast<float>(kMaxHatchLines))) return HatchOutcome::TooManyLines;
 
-    // Every piece is found before the first is drawn, so a cancelled fill draws nothing; only
-    // the nudged vertices need putting back then.
+    // Pieces are drawn as they are found, so no command holds them all; a cancelled fill puts
+    // the canvas back as it was, and the nudged vertices with it.
     const int count = lines >= 1.0f ? static_cast<int>(lines) : 0;
     const auto progress = ctx.dialogs.startProgress(texts::kHatchProgress, count);
     const std::vector<float> keptX(s.figureX.begin(), s.figureX.begin() + n + 1);
+    const CanvasSnapshot before = ctx.canvas.snapshot();
     EdgeSweep sweep(b, n);
-    std::vector<HatchPoint> crossings;
-    std::vector<HatchPiece> pieces;
+    EdgeCrossings edges(s, b, k);
+    std::vector<HatchPoint> crossings, spare;
+    std::vector<float> pieces;  // x1 y1 x2 y2 of each piece on the line
     for (int m = 1; m <= count; ++m) {
         // Each intercept is computed afresh, so rounding does not build up along the lines.
         const float c = d * static_cast<float>(m) + bmin;
-        crossings.clear();
-        for (const int i : sweep.edgesNear(c)) crossEdge(s, b, k, c, i, crossings);
-        sortByX(crossings);
-        for (std::size_t i = 0; i + 1 < crossings.size(); i += 2)
-            pieces.push_back({crossings[i], crossings[i + 1]});
+        edges.crossAll(c, sweep.edgesNear(c), crossings);
+        sortRunsByX(crossings, spare);
+        // Crossings 1-2, 3-4, ...; an odd last one starts no piece.
+        const std::size_t onLine = crossings.size() / 2;
+        pieces.resize(4 * onLine);
+        for (std::size_t i = 0; i < 2 * onLine; ++i) {
+            pieces[2 * i] = crossings[i].x;
+            pieces[2 * i + 1] = crossings[i].y;
+        }
+        ctx.canvas.drawLines(pieces.data(), onLine, s.drawColor);
         if (!progress->step(m)) {
+            ctx.canvas.restore(before);
             std::copy(keptX.begin(), keptX.end(), s.figureX.begin());
             return HatchOutcome::Cancelled;
         }
     }
-    for (const HatchPiece& p : pieces)
-        ctx.canvas.drawLine(p.from.x, p.from.y, p.to.x, p.to.y, s.drawColor);
     return HatchOutcome::Drawn;
 }
 

@@ -34,17 +34,13 @@ std::vector<float> vertexIntercepts(const DrawingState& s, float k);
 void hatchLineCrossings(DrawingState& s, const std::vector<float>& b, float k, float c,
                         std::vector<HatchPoint>& out);
 
-struct HatchPiece {
-    HatchPoint from, to;
-};
-
 enum class HatchOutcome { Drawn, ZeroIncrement, TooManyLines, Cancelled };
 
 // Hatches the figure with the lines y = k * x + bmin + d * m, m = 1..floor((bmax - bmin) / d),
 // drawing the pieces between crossings 1-2, 3-4, ... in drawColor. Nothing is drawn, and the
 // outcome says why, when d is 0 or there would be more than kMaxHatchLines lines. Many lines
-// show a progress dialog; when the user cancels it, nothing is drawn and the figure list is
-// left as it was.
+// show a progress dialog; when the user cancels it, the canvas and the figure list are put
+// back as they were.
 HatchOutcome hatchFigure(CommandContext& ctx, float d, float angleDegrees);
 
 // The 填充 button and menu item: asks for the increment and the angle, then hatches.

@@ -11,6 +11,7 @@
 #endif
 
 #include "canvas/CanvasMapping.h"
+#include "render/CircleStamps.h"
 #include "render/HairlineStamps.h"
 
 namespace moyan {
@@ -91,6 +92,11 @@ bool isSolidHairline(std::int16_t width, std::int16_t style) {
 constexpr int kRowPixels = M::kWidthPx;
 HairlineStamps& hairlineStamps() {
     static HairlineStamps stamps(kRowPixels);
+    return stamps;
+}
+
+CircleStamps& circleStamps() {
+    static CircleStamps stamps(kRowPixels);
     return stamps;
 }
 
@@ -300,9 +306,61 @@ void RasterCanvas::doDrawPolyline(const float* x, const float* y, std::size_t co
         RasterCanvas::doDrawLine(x[i - 1], y[i - 1], x[i], y[i], c);
 }
 
+void RasterCanvas::doDrawLines(const float* xy, std::size_t count, Color c) {
+    const PenKey key{c, drawWidth(), drawStyle()};
+    if (!shortcuts_ || !isSolidHairline(key.width, key.style)) {
+        for (const float* l = xy; l != xy + 4 * count; l += 4)
+            RasterCanvas::doDrawLine(l[0], l[1], l[2], l[3], c);
+        return;
+    }
+    // doDrawLine's path for a solid hairline, with the pen settled once and the box touched
+    // once; a line reaching far out still goes through doDrawLine.
+    if (!(penSet_ && key == penKey_)) usePen(c, false);
+    int minX = M::kWidthPx, minY = M::kHeightPx, maxX = -1, maxY = -1;
+    for (const float* l = xy; l != xy + 4 * count; l += 4) {
+        const double ax = M::toPixelX(l[0]), ay = M::toPixelY(l[1]);
+        const double bx = M::toPixelX(l[2]), by = M::toPixelY(l[3]);
+        if (!(std::fabs(ax) <= kFar && std::fabs(ay) <= kFar && std::fabs(bx) <= kFar &&
+              std::fabs(by) <= kFar)) {
+            RasterCanvas::doDrawLine(l[0], l[1], l[2], l[3], c);
+            continue;
+        }
+        const int pax = snapToInt(ax), pay = snapToInt(ay);
+        const int pbx = snapToInt(bx), pby = snapToInt(by);
+        if (lastEndValid_ && pax == lastEndX_ && pay == lastEndY_ && pbx == pax && pby == pay) {
+            ++linesSkipped_;
+            continue;
+        }
+        const bool shortHairline = shortAndInside(pax, pay, pbx, pby);
+        lastEndX_ = pbx;
+        lastEndY_ = pby;
+        lastEndValid_ = shortHairline;
+        if (shortHairline) {
+            // Both ends are inside the image, so they bound what the line touches.
+            const auto [loX, hiX] = std::minmax(pax, pbx);
+            const auto [loY, hiY] = std::minmax(pay, pby);
+            minX = std::min(minX, loX);
+            maxX = std::max(maxX, hiX);
+            minY = std::min(minY, loY);
+            maxY = std::max(maxY, hiY);
+            const HairlineStamps::Pattern p = hairlineStamps().pattern(pbx - pax, pby - pay);
+            if (p.count > 0) {
+                QRgb* const first = pixels() + pay * kRowPixels + pax;
+                for (std::size_t i = 0; i < p.count; ++i) first[p.offsets[i]] = penPixel_;
+                ++linesStamped_;
+                continue;
+            }
+        } else {
+            touch(pax, pay, pbx, pby);
+        }
+        if (pendingLines_.size() >= kMaxPendingLines) drawPendingLines();
+        pendingLines_.append(QLineF(pax, pay, pbx, pby));
+    }
+    if (maxX >= 0) touch(minX, minY, maxX, maxY);
+}
+
 void RasterCanvas::doDrawCircle(float x, float y, float radius, Color c) {
     usePen(c, false);
-    drawPendingLines();
     QPointF centre = toPixel(x, y);
     double r = M::toPixelLength(std::fabs(static_cast<double>(radius)));
     // "Inside solid" keeps a wide stroke within the circle's outline.
@@ -311,10 +369,26 @@ void RasterCanvas::doDrawCircle(float x, float y, float radius, Color c) {
     // drawing area is not drawn.
     if (!std::isfinite(r) || r > kFar || !nearImage(centre)) return;
     centre = snap(centre);
+    lastEndValid_ = false;
+    if (shortcuts_ && isSolidHairline(drawWidth(), drawStyle())) {
+        const CircleStamps::Pattern p = circleStamps().pattern(r);
+        const int cx = static_cast<int>(centre.x()), cy = static_cast<int>(centre.y());
+        // A margin of a pixel beyond the pattern: Qt must not have had to clip it.
+        const int margin = p.reach + 1;
+        if (p.count > 0 && cx >= margin && cy >= margin && cx + margin < M::kWidthPx &&
+            cy + margin < M::kHeightPx) {
+            QRgb* const at = pixels() + cy * kRowPixels + cx;
+            for (std::size_t i = 0; i < p.count; ++i) at[p.offsets[i]] = penPixel_;
+            ++circlesStamped_;
+            touch(cx - p.reach, cy - p.reach, cx + p.reach, cy + p.reach);
+            return;
+        }
+    }
+    // Lines still waiting for Qt are of this pen too, so a stamped circle may go before them.
+    drawPendingLines();
     painter().setBrush(Qt::NoBrush);
     painter().drawEllipse(centre, r, r);
     endQtWork();
-    lastEndValid_ = false;
     touch(centre.x() - r, centre.y() - r, centre.x() + r, centre.y() + r);
 }
 

@@ -35,6 +35,7 @@ void cleanUpperVectorState();
 //   painted when that line was short and inside the image.
 // - A short line inside the image is stamped from the pixels Qt paints for a line of its extent
 //   (HairlineStamps), which costs a few stores where Qt's stroker costs a hundred nanoseconds.
+// - A small circle well inside the image is stamped the same way (CircleStamps).
 // Styled and wide pens draw every line through Qt, since a dash pattern advances along the lines
 // and a wide pen's caps are shaped by each line's direction.
 class RasterCanvas : public Canvas {
@@ -62,11 +63,14 @@ class RasterCanvas : public Canvas {
     // canvas was made.
     std::size_t linesSkipped() const { return linesSkipped_; }
     std::size_t linesStamped() const { return linesStamped_; }
+    // How many circles were stamped (CircleStamps) since the canvas was made.
+    std::size_t circlesStamped() const { return circlesStamped_; }
 
   protected:
     void doPlotPoint(float x, float y, Color c) override;
     void doDrawLine(float x1, float y1, float x2, float y2, Color c) override;
     void doDrawPolyline(const float* x, const float* y, std::size_t count, Color c) override;
+    void doDrawLines(const float* xy, std::size_t count, Color c) override;
     void doDrawCircle(float x, float y, float radius, Color c) override;
     void doPrintText(float x, float y, std::string_view text) override;
     void doClear(Color background) override;
@@ -108,6 +112,7 @@ class RasterCanvas : public Canvas {
     bool shortcuts_ = true;
     std::size_t linesSkipped_ = 0;
     std::size_t linesStamped_ = 0;
+    std::size_t circlesStamped_ = 0;
     // The current pen's pixel value, and the image's pixels for stamping: null whenever the
     // image may have been shared or replaced since they were taken (the next stamp detaches it).
     QRgb penPixel_ = 0;

@@ -247,6 +247,29 @@ void shortLinesEverywhere(RasterCanvas& c) {
     }
 }
 
+// Survey point marks and small circles of a few radii all over the image and over its edges,
+// between short lines of the same and other colours, with the odd circle too large to stamp.
+void marksEverywhere(RasterCanvas& c) {
+    std::uint32_t seed = 777;
+    auto next = [&](int n) {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(n));
+    };
+    const Color colours[] = {kWhite, kRed, kGreen};
+    const float radii[] = {0.5f, 0.3f, 1.7f, 4.0f, 12.5f};
+    for (int i = 0; i < 3000; ++i) {
+        int x = next(CanvasMapping::kWidthPx + 40) - 20,
+            y = next(CanvasMapping::kHeightPx + 40) - 20;
+        if (i % 5 == 0) x = next(8);
+        if (i % 7 == 0) y = CanvasMapping::kHeightPx - 1 - next(8);
+        const float xm = CanvasMapping::toMmX(x) + 0.07f * static_cast<float>(next(5)),
+                    ym = CanvasMapping::toMmY(y);
+        const Color colour = colours[i / 300 % 3];
+        c.drawCircle(xm, ym, radii[i % 5 == 4 ? next(5) : 0], colour);
+        if (i % 3 == 0) c.drawLine(xm, ym, xm + 2.0f, ym - 1.0f, colours[i / 200 % 3]);
+    }
+}
+
 struct Drawing {
     const char* name;
     void (*draw)(RasterCanvas&);
@@ -265,6 +288,7 @@ const Drawing kDrawings[] = {
     {"LongLinesThenTheirEnd", longLinesThenTheirEnd},
     {"HatchedStar", hatchedStar},
     {"ShortLinesEverywhere", shortLinesEverywhere},
+    {"MarksEverywhere", marksEverywhere},
 };
 
 struct Pen {
@@ -302,13 +326,16 @@ TEST_P(RasterCanvasSkip, PaintsWhatEveryLineHandedToQtPaints) {
     EXPECT_EQ(differingPixels(fast.image(), expected), 0);
     EXPECT_EQ(plain.linesSkipped(), 0u);
     EXPECT_EQ(plain.linesStamped(), 0u);
+    EXPECT_EQ(plain.circlesStamped(), 0u);
     const bool hairline = pen.width == 1 && (pen.style == kSolid || pen.style == kInsideSolid);
     if (hairline) {
         EXPECT_GT(fast.linesSkipped() + fast.linesStamped(), 0u)
             << "the drawing never tries the shortcuts";
+        if (drawing.draw == marksEverywhere) EXPECT_GT(fast.circlesStamped(), 0u);
     } else {
         EXPECT_EQ(fast.linesSkipped(), 0u);
         EXPECT_EQ(fast.linesStamped(), 0u);
+        EXPECT_EQ(fast.circlesStamped(), 0u);
     }
 }
 

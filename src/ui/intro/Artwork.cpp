@@ -17,7 +17,8 @@ void paintMountains(QPainter& p, double baseY, double height, int seed, const QC
     ridge.lineTo(0, baseY);
     for (int x = 0; x <= 1024; x += 16) {
         const double phase = (x + seed * 97) * 0.012;
-        const double y = baseY - height * (0.55 + 0.30 * std::sin(phase) + 0.15 * std::sin(phase * 2.7 + seed));
+        const double y =
+            baseY - height * (0.55 + 0.30 * std::sin(phase) + 0.15 * std::sin(phase * 2.7 + seed));
         ridge.lineTo(x, y);
     }
     ridge.lineTo(1024, 768);
@@ -50,23 +51,23 @@ QPixmap iconImage(int size) {
 
 }  // namespace
 
-QImage makeBackgroundPicture() {
-    QImage img(1024, 768, QImage::Format_RGB32);
-    QPainter p(&img);
+void paintBackgroundPicture(QPainter& p) {
+    p.save();
     p.setRenderHint(QPainter::Antialiasing);
+    const QRect all(0, 0, kBackgroundWidth, kBackgroundHeight);
     QLinearGradient sky(0, 0, 0, 768);
     sky.setColorAt(0.0, QColor(250, 236, 246));
     sky.setColorAt(0.6, QColor(236, 226, 240));
     sky.setColorAt(1.0, QColor(214, 224, 230));
-    p.fillRect(img.rect(), sky);
+    p.fillRect(all, sky);
     QRadialGradient sun(800, 150, 90);
     sun.setColorAt(0.0, QColor(230, 120, 120, 200));
     sun.setColorAt(1.0, QColor(230, 120, 120, 0));
-    p.fillRect(img.rect(), sun);
+    p.fillRect(all, sun);
     paintMountains(p, 430, 230, 1, QColor(120, 120, 140, 150));
     paintMountains(p, 560, 200, 2, QColor(70, 75, 95, 190));
     paintMountains(p, 700, 160, 3, QColor(30, 32, 40, 230));
-    return img;
+    p.restore();
 }
 
 QIcon makeAppIcon() {

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScreen>
@@ -32,7 +33,7 @@ namespace {
 // The client area: the background colour with the picture drawn from its top-left corner.
 class ClientArea : public QWidget {
   public:
-    explicit ClientArea(QWidget* parent) : QWidget(parent), picture_(makeBackgroundPicture()) {
+    explicit ClientArea(QWidget* parent) : QWidget(parent) {
         setObjectName("Form1Client");
         setMinimumSize(ClientFit::leastClient());
     }
@@ -43,10 +44,13 @@ class ClientArea : public QWidget {
     }
 
   protected:
-    void paintEvent(QPaintEvent*) override {
+    // Only the exposed part is painted: the canvas and the panels cover most of the picture.
+    void paintEvent(QPaintEvent* e) override {
         QPainter p(this);
+        p.setClipRegion(e->region());
         p.fillRect(rect(), QColor(255, 192, 255));
-        p.drawImage(0, 0, picture_);
+        if (e->region().intersects(QRect(0, 0, kBackgroundWidth, kBackgroundHeight)))
+            paintBackgroundPicture(p);
     }
     void resizeEvent(QResizeEvent* e) override {
         QWidget::resizeEvent(e);
@@ -54,7 +58,6 @@ class ClientArea : public QWidget {
     }
 
   private:
-    QImage picture_;
     QWidget* canvas_ = nullptr;
 };
 

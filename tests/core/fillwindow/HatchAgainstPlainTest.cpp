@@ -53,8 +53,10 @@ HatchOutcome plainHatch(CommandContext& ctx, float d, float angleDegrees) {
             const float y = k * x + c;
             if (std::isfinite(x) && std::isfinite(y)) out.push_back({x, y});
         }
-        std::sort(out.begin(), out.end(),
-                  [](const HatchPoint& p, const HatchPoint& q) { return p.x < q.x; });
+        // By X; a crossing at -0 and one at +0 are the same point, -0 taken first.
+        std::sort(out.begin(), out.end(), [](const HatchPoint& p, const HatchPoint& q) {
+            return p.x < q.x || (p.x == q.x && std::signbit(p.x) && !std::signbit(q.x));
+        });
         for (std::size_t i = 0; i + 1 < out.size(); i += 2)
             ctx.canvas.drawLine(out[i].x, out[i].y, out[i + 1].x, out[i + 1].y, s.drawColor);
     }

@@ -330,6 +330,42 @@ TEST(CanvasRecord, APolylineIsDrawnAndRecordedAsItsLinesInTurnAndEndsAtItsLastPo
     EXPECT_EQ(whole.currentX(), 3.0f);
 }
 
+TEST(CanvasRecord, SeparateLinesAtOnceAreDrawnAndRecordedAsEachInTurn) {
+    // A hatch's pieces, one that joins the piece before it, a repeated one and one far away:
+    // handed over at once and one by one, in a record that already holds a line of that colour.
+    const std::vector<float> xy = {0, 0, 1, 0, 2, 0,     3, 0, 3,  0, 4,  1,
+                                   4, 1, 4, 1, 5, 1e30f, 6, 0, -1, 2, -3, 2};
+    const std::size_t count = xy.size() / 4;
+    for (const bool recording : {true, false}) {
+        SCOPED_TRACE(recording);
+        testing::RecordingCanvas whole, pieces;
+        for (testing::RecordingCanvas* c : {&whole, &pieces}) {
+            c->setRecording(recording);
+            c->drawLine(-5, -5, -4, -4, kWhite);
+        }
+        whole.drawLines(xy.data(), count, kWhite);
+        for (std::size_t i = 0; i < count; ++i)
+            pieces.drawLine(xy[4 * i], xy[4 * i + 1], xy[4 * i + 2], xy[4 * i + 3], kWhite);
+        ASSERT_EQ(whole.calls.size(), count + 1);
+        for (std::size_t i = 0; i < whole.calls.size(); ++i) {
+            EXPECT_EQ(whole.calls[i].x1, pieces.calls[i].x1);
+            EXPECT_EQ(whole.calls[i].y1, pieces.calls[i].y1);
+            EXPECT_EQ(whole.calls[i].x2, pieces.calls[i].x2);
+            EXPECT_EQ(whole.calls[i].y2, pieces.calls[i].y2);
+        }
+        EXPECT_EQ(opsOf(whole.record()), opsOf(pieces.record()));
+        EXPECT_EQ(opsOf(whole.record()).size(), recording ? count + 1 : 0u);
+        EXPECT_EQ(whole.currentX(), -3.0f);
+        EXPECT_EQ(whole.currentY(), 2.0f);
+    }
+    // No lines leave the position alone.
+    testing::RecordingCanvas none;
+    none.setCurrentPosition(7, 8);
+    none.drawLines(xy.data(), 0, kWhite);
+    EXPECT_TRUE(none.calls.empty());
+    EXPECT_EQ(none.currentX(), 7.0f);
+}
+
 TEST(CanvasRecord, EachLineKeepsThePenItWasDrawnWithWhenThePenChangesInTheMiddleOfARun) {
     // Three lines, a change, three more that carry on the same way: a curve joins each line to
     // the one before, a hatch leaves gaps.
