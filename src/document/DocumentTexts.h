@@ -16,9 +16,6 @@ inline constexpr const char* kDrawingFileNewerEnd =
 inline constexpr const char* kDrawingFileUnreadable = "文件不存在，或者没有读取它的权限。";
 inline constexpr const char* kDrawingFileIsFolder = "这个名字是一个文件夹，不是绘图文件。";
 inline constexpr const char* kDrawingNoPicture = "画布没有可以保存的图像。";
-inline constexpr const char* kWriteTargetIsFolder = "这个名字是一个文件夹，不能用作绘图文件。";
-inline constexpr const char* kWriteFolderMissing = "文件所在的文件夹不存在。";
-inline constexpr const char* kWriteReadOnly = "原有的文件是只读的，不能替换。";
 inline constexpr const char* kWriteCannotCreate =
     "不能在这个文件夹中写入文件（可能没有写入权限）。";
 inline constexpr const char* kWriteFailed = "写入文件时出错（磁盘可能已满）。";

@@ -12,7 +12,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <limits>
 #include <map>
 #include <memory>
@@ -20,6 +19,7 @@
 
 #include "canvas/CanvasMapping.h"
 #include "document/DocumentTexts.h"
+#include "files/FileWriting.h"
 
 namespace moyan {
 
@@ -214,8 +214,8 @@ bool writeContents(sqlite3* db, const DrawingState& st, const ProgramSettings& s
                    const CanvasProperties& cp, const PictureRecord& record,
                    const PicturePixels& pixels, const std::string& belongsTo) {
     Writer w(db);
-    // The temporary file is thrown away if anything fails, so it needs no journal of its own;
-    // it is flushed to the disk as a whole before it replaces the old file.
+    // The database lives in memory until the file writer puts it on the disk whole, so it needs
+    // no journal of its own.
     if (!w.exec("PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF;") ||
         !w.exec(("PRAGMA application_id=" + std::to_string(kDrawingApplicationId) +
                  "; PRAGMA user_version=" + std::to_string(kDrawingFileVersion) + ";")
@@ -660,17 +660,6 @@ std::string versionMessage(std::int64_t version) {
            texts::kDrawingFileNewerEnd;
 }
 
-int currentUmask() {
-    // umask() can only be read by setting it, which would race with other threads; Linux shows
-    // it here instead.
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("Umask:", 0) == 0)
-            return static_cast<int>(std::strtol(line.c_str() + 6, nullptr, 8));
-    return 022;
-}
-
 }  // namespace
 
 std::variant<DrawingContents, std::string> readDrawingBytes(const void* data, std::size_t size) {
@@ -745,46 +734,6 @@ std::variant<DrawingContents, std::string> readDrawingFile(const std::string& pa
     return readDrawingBytes(bytes.data(), bytes.size());
 }
 
-std::optional<std::string> writeThroughTemporaryFile(
-    const std::string& path,
-    const std::function<std::optional<std::string>(const std::string&)>& fill) {
-    struct stat target {};
-    const bool exists = ::stat(path.c_str(), &target) == 0;
-    if (exists && S_ISDIR(target.st_mode)) return std::string(texts::kWriteTargetIsFolder);
-    if (exists && ::access(path.c_str(), W_OK) != 0) return std::string(texts::kWriteReadOnly);
-
-    const auto slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    std::string temp = folder + (slash == std::string::npos ? "/." : ".") + name + ".XXXXXX";
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0)
-        return std::string(errno == ENOENT || errno == ENOTDIR ? texts::kWriteFolderMissing
-                                                               : texts::kWriteCannotCreate);
-    // A replaced file keeps its permissions; a new one gets the user's usual ones.
-    ::fchmod(fd, exists ? (target.st_mode & 07777) : (0666 & ~currentUmask()));
-    ::close(fd);
-
-    auto failure = fill(temp);
-    if (!failure) {
-        const int sync = ::open(temp.c_str(), O_RDONLY | O_CLOEXEC);
-        if (sync < 0 || ::fsync(sync) != 0) failure = texts::kWriteFailed;
-        if (sync >= 0) ::close(sync);
-    }
-    if (!failure && ::rename(temp.c_str(), path.c_str()) != 0) failure = texts::kWriteFailed;
-    if (failure) {
-        ::unlink(temp.c_str());
-        return failure;
-    }
-    // The rename itself reaches the disk only with its folder.
-    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return std::nullopt;
-}
-
 std::optional<std::string> writeDrawingFile(const std::string& path, const DrawingState& state,
                                             const ProgramSettings& settings,
                                             const CanvasSnapshot& canvas,
@@ -792,18 +741,22 @@ std::optional<std::string> writeDrawingFile(const std::string& path, const Drawi
     PicturePixels pixels;
     if (!canvas.surface || !canvas.surface->pixels(pixels))
         return std::string(texts::kDrawingNoPicture);
-    return writeThroughTemporaryFile(
-        path, [&](const std::string& temp) -> std::optional<std::string> {
-            sqlite3* raw = nullptr;
-            const int rc = sqlite3_open_v2(temp.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
-            Db db(raw);
-            if (rc != SQLITE_OK) return writeFailure(raw);
-            if (!writeContents(raw, state, settings, canvas.properties, canvas.record, pixels,
-                               belongsTo))
-                return writeFailure(raw);
-            if (sqlite3_close(db.release()) != SQLITE_OK) return std::string(texts::kWriteFailed);
-            return std::nullopt;
-        });
+    // The database is built in memory and handed whole to the program's one file writer, which
+    // puts it on the disk beside the target and renames it into place only once it is complete.
+    sqlite3* raw = nullptr;
+    const int rc =
+        sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    Db db(raw);
+    if (rc != SQLITE_OK) return writeFailure(raw);
+    if (!writeContents(raw, state, settings, canvas.properties, canvas.record, pixels, belongsTo))
+        return writeFailure(raw);
+    sqlite3_int64 size = 0;
+    const std::unique_ptr<unsigned char, decltype(&sqlite3_free)> bytes(
+        sqlite3_serialize(raw, "main", &size, 0), sqlite3_free);
+    if (!bytes) return std::string(texts::kWriteFailed);
+    return writeFileAtomically(pathFromUtf8(path),
+                               std::string_view(reinterpret_cast<const char*>(bytes.get()),
+                                                static_cast<std::size_t>(size)));
 }
 
 }  // namespace moyan

@@ -43,11 +43,4 @@ std::variant<DrawingContents, std::string> readDrawingFile(const std::string& pa
 // The same, from bytes in memory (the fuzzer's way in).
 std::variant<DrawingContents, std::string> readDrawingBytes(const void* data, std::size_t size);
 
-// Writes `path` through a temporary file beside it: `fill` writes the temporary file by its
-// name; when it succeeds the file is flushed to the disk and renamed over `path`, so a crash or
-// a failure leaves either the old file or the new one, never half of one. Returns why not.
-std::optional<std::string> writeThroughTemporaryFile(
-    const std::string& path,
-    const std::function<std::optional<std::string>(const std::string&)>& fill);
-
 }  // namespace moyan

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "document/DrawingFile.h"
 #include "files/FileTexts.h"
 #include "render/PictureExport.h"
 #include "render/PictureSaving.h"
@@ -36,7 +37,7 @@ struct PictureWriter {
     Write write;
 };
 
-// Every writer of a picture the program has.
+// Every writer of a picture the program has, the drawing file's included.
 std::vector<PictureWriter> pictureWriters() {
     return {
         {"BMP", [](RasterCanvas& c, const QString& path,
@@ -53,6 +54,11 @@ std::vector<PictureWriter> pictureWriters() {
                       const KeepGoing& k) { return writePng(c.image(), c.record(), 4, path, k); }},
         {"DXF", [](RasterCanvas& c, const QString& path,
                    const KeepGoing& k) { return writeDxf(c.record(), path, k); }},
+        {"drawing",
+         [](RasterCanvas& c, const QString& path, const KeepGoing&) {
+             return writeDrawingFile(path.toStdString(), DrawingState{}, ProgramSettings{},
+                                     c.snapshot(), {});
+         }},
     };
 }
 
@@ -150,7 +156,8 @@ TEST_F(PictureWritersTest, APipeOrADeviceIsRefusedWithTheReason) {
 TEST_F(PictureWritersTest, StoppedExportsLeaveNoFileAndNoTemporary) {
     writeFile(path("old"), kOldFile);
     for (const auto& w : pictureWriters()) {
-        if (std::string(w.name) == "BMP") continue;  // a save, quick and without progress
+        // Saves, quick and without progress.
+        if (std::string(w.name) == "BMP" || std::string(w.name) == "drawing") continue;
         SCOPED_TRACE(w.name);
         for (const QString name : {"new", "old"}) {
             int asked = 0;
@@ -173,7 +180,9 @@ TEST_F(PictureWritersTest, ProgressIsToldAllAlongAndRisesToTheEnd) {
     for (int i = 0; i < 15000; ++i)
         canvas.drawLine(static_cast<float>(i % 200 - 100), -50, 0, 50, kWhite);
     for (const auto& w : pictureWriters()) {
-        if (std::string(w.name) == "BMP" || std::string(w.name) == "PNG x1") continue;
+        if (std::string(w.name) == "BMP" || std::string(w.name) == "PNG x1" ||
+            std::string(w.name) == "drawing")
+            continue;
         SCOPED_TRACE(w.name);
         std::vector<double> heard;
         EXPECT_EQ(w.write(canvas, path("a"),

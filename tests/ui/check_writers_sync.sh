@@ -31,8 +31,9 @@ awk '
 }
 END {
     if (waiting != "") { print "folder not synced after the rename to " waiting; bad = 1 }
-    # Seven picture writers (BMP, SVG, PDF, PNG at three scales, DXF) and the node file.
-    if (renames != 8) { print "expected 8 files renamed into place, saw " renames; bad = 1 }
+    # Seven picture writers (BMP, SVG, PDF, PNG at three scales, DXF), the drawing file and the
+    # node file.
+    if (renames != 9) { print "expected 9 files renamed into place, saw " renames; bad = 1 }
     if (!bad) print renames " files: each synced, renamed, and its folder synced"
     exit bad
 }' "$trace"

@@ -10,6 +10,8 @@
 #include "document/Document.h"
 #include "document/DocumentTexts.h"
 #include "document/DrawingFile.h"
+#include "files/FileTexts.h"
+#include "files/FileTexts.h"
 #include "support/PixelCanvas.h"
 
 namespace moyan {
@@ -396,9 +398,9 @@ TEST_F(DrawingFileTest, MissingFilesFoldersAndUnwritablePlacesSayWhy) {
     EXPECT_EQ(d->open(path("nothing-here.moyan")),
               std::optional<std::string>(texts::kDrawingFileUnreadable));
     EXPECT_EQ(d->open(dir.string()), std::optional<std::string>(texts::kDrawingFileIsFolder));
-    EXPECT_EQ(d->saveAs(dir.string()), std::optional<std::string>(texts::kWriteTargetIsFolder));
+    EXPECT_EQ(d->saveAs(dir.string()), std::optional<std::string>(texts::kTargetIsFolder));
     EXPECT_EQ(d->saveAs(path("no/such/folder.moyan")),
-              std::optional<std::string>(texts::kWriteFolderMissing));
+              std::optional<std::string>(texts::kFolderMissing));
     EXPECT_FALSE(d->isSaved());
     EXPECT_EQ(d->filePath(), "");
 }
