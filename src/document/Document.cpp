@@ -93,6 +93,16 @@ std::optional<std::string> Document::recover(const std::string& autosavePath) {
     return replaceWith(autosavePath, true);
 }
 
+void Document::startAfresh() {
+    history_.clear();
+    openStep_.reset();
+    historyMoved_ = true;
+    savedAtCommandEnd_ = false;
+    savedAt_.reset();
+    filePath_.clear();
+    followSaved();
+}
+
 Document::Snapshot Document::snapshotForWriting() {
     return {state_, *settings_, canvas_->snapshotForReading(), filePath_};
 }

@@ -54,6 +54,9 @@ class Document {
     // same picture, state and settings, saved, with an empty history. A file that is not a
     // whole drawing changes nothing; the reason is returned in words for the user.
     std::optional<std::string> open(const std::string& path);
+    // The drawing as it now stands becomes a new one: no file, no history, not saved (a DXF
+    // drawing just read in).
+    void startAfresh();
     // Replaces the drawing with an autosave's: it belongs to the file it belonged to then, and
     // no file holds it.
     std::optional<std::string> recover(const std::string& autosavePath);

@@ -1,9 +1,21 @@
 #include "shell/DrawingCommands.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "document/DocumentTexts.h"
+#include "dxf/DxfOpen.h"
 #include "shell/ShellTexts.h"
 
 namespace moyan {
+
+bool isDxfName(std::string_view path) {
+    constexpr std::string_view kDxf = ".dxf";
+    return path.size() > kDxf.size() &&
+           std::equal(kDxf.begin(), kDxf.end(), path.end() - kDxf.size(), [](char a, char b) {
+               return a == std::tolower(static_cast<unsigned char>(b));
+           });
+}
 
 std::string withDrawingExtension(std::string path) {
     const auto slash = path.rfind('/');
@@ -54,8 +66,19 @@ DrawingOutcome openDrawing(Document& doc, Dialogs& dialogs,
                            const std::optional<std::string>& path) {
     if (!offerToSave(doc, dialogs)) return DrawingOutcome::Cancelled;
     std::optional<std::string> file = path;
-    if (!file) file = dialogs.openFileName(texts::kDrawingDialog, texts::kDrawingFilter);
+    if (!file) file = dialogs.openFileName(texts::kDrawingDialog, texts::kOpenDrawingFilter);
     if (!file || file->empty()) return DrawingOutcome::Cancelled;
+    if (isDxfName(*file)) {
+        // A DXF drawing becomes a new drawing that no file of ours holds yet.
+        std::string notRead;
+        if (const auto failure = dxf::openDxfInto(doc, *file, notRead)) {
+            dialogs.messageBox(*failure);
+            return DrawingOutcome::Failed;
+        }
+        doc.startAfresh();
+        if (!notRead.empty()) dialogs.messageBox(notRead);
+        return DrawingOutcome::Done;
+    }
     if (const auto failure = doc.open(*file)) {
         dialogs.messageBox(openFailedMessage(*file, *failure));
         return DrawingOutcome::Failed;

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "dialogs/Dialogs.h"
 #include "document/Document.h"
@@ -25,9 +26,13 @@ bool offerToSave(Document& doc, Dialogs& dialogs);
 
 // 打开绘图: offers to save the present drawing, asks for a file (unless `path` is given) and opens
 // it. A file that cannot be opened is named in a message with the reason, and the present
-// drawing stays as it was.
+// drawing stays as it was. A DXF file (by its name) becomes a new drawing with no file of its
+// own and an empty current figure; what it held that was not drawn is named in a message.
 DrawingOutcome openDrawing(Document& doc, Dialogs& dialogs,
                            const std::optional<std::string>& path = std::nullopt);
+
+// Whether `path` names a DXF file: it ends in .dxf, in any case.
+bool isDxfName(std::string_view path);
 
 // The message for a drawing that could not be opened.
 std::string openFailedMessage(const std::string& path, const std::string& reason);

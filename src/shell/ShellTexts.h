@@ -27,6 +27,10 @@ inline constexpr const char* kExitSaveFailed = "图形没有保存，程序没�
 // Drawing files.
 inline constexpr const char* kDrawingDialog = "CommonDialogDrawing";
 inline constexpr const char* kDrawingFilter = "墨砚绘图 (*.moyan)|*.moyan";
+// 打开绘图 opens DXF drawings as well.
+inline constexpr const char* kOpenDrawingFilter =
+    "墨砚绘图或 DXF 图形 (*.moyan *.dxf)|*.moyan *.dxf|墨砚绘图 (*.moyan)|*.moyan|"
+    "DXF 图形 (*.dxf)|*.dxf";
 // The save dialog offered on leaving: the bitmap first, as ever, then the drawing.
 inline constexpr const char* kLeavingFilter = "(*.bmp)|*.bmp|墨砚绘图 (*.moyan)|*.moyan";
 inline constexpr const char* kDrawingNotSaved = "绘图没有保存：";

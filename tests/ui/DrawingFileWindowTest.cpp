@@ -1,8 +1,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
+#include <QPrintPreviewDialog>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "document/DocumentTexts.h"
 #include "shell/ShellTexts.h"
@@ -244,6 +246,73 @@ TEST_F(DrawingFileWindowTest, SavingAsADrawingOnExitWritesADrawingFile) {
     Form1 reopened(std::make_unique<testing::ScriptedDialogs>());
     reopened.openFile(dir.filePath("kept.moyan"));
     EXPECT_EQ(reopened.canvas().image(), form->canvas().image());
+}
+
+// A DXF drawing opens as a new drawing: its picture, no file of ours, nothing to undo, and the
+// question before leaving; what the file held that was not drawn is named.
+TEST_F(DrawingFileWindowTest, ADxfDrawingOpensAsANewUnsavedDrawing) {
+    const std::string dxf = file("图纸.DXF");
+    {
+        QFile out(QString::fromStdString(dxf));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n-40\n20\n-20\n11\n40\n21\n30\n"
+                  "0\nHATCH\n8\n0\n0\nENDSEC\n0\nEOF\n");
+    }
+    drawTriangle();
+    saveDrawingAs(file("旧.moyan"));
+    dialogs->files.push_back(dxf);
+    trigger("dkht");
+    EXPECT_EQ(form->canvas().record().operationCount(), 1u);
+    EXPECT_EQ(form->state().figureCount, 0);
+    EXPECT_EQ(form->document().filePath(), "");
+    EXPECT_FALSE(form->history().canUndo());
+    EXPECT_EQ(form->windowTitle(), QString("墨砚画板"));
+    ASSERT_FALSE(dialogs->messages().empty());
+    EXPECT_NE(dialogs->messages().back().find("HATCH"), std::string::npos);
+
+    const std::size_t before = dialogs->messages().size();
+    dialogs->messageAnswers.push_back(MessageAnswer::Cancel);
+    clickButton("exit");
+    askedToSave(before, "exit after opening a DXF drawing");
+}
+
+TEST_F(DrawingFileWindowTest, ABadDxfFileIsNamedAndTheDrawingStays) {
+    const std::string dxf = file("坏.dxf");
+    {
+        QFile out(QString::fromStdString(dxf));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("0\nSECTION\n2\nENTITIES\n0\nLINE\n10\nabc\n");
+    }
+    drawTriangle();
+    const QImage picture = form->canvas().image().copy();
+    const DrawingState state = form->state();
+    dialogs->messageAnswers.push_back(MessageAnswer::Discard);
+    dialogs->files.push_back(dxf);
+    trigger("dkht");
+    ASSERT_FALSE(dialogs->messages().empty());
+    EXPECT_NE(dialogs->messages().back().find("坏.dxf"), std::string::npos);
+    EXPECT_TRUE(form->canvas().image() == picture);
+    EXPECT_TRUE(form->state() == state);
+}
+
+// However often drawings were opened and saved, 打印… shows one preview.
+TEST_F(DrawingFileWindowTest, PrintShowsOnePreview) {
+    drawTriangle();
+    saveDrawingAs(file("一.moyan"));
+    saveDrawingAs(file("二.moyan"));
+    int previews = 0;
+    QTimer closer;
+    closer.setInterval(20);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* p = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget())) {
+            ++previews;
+            p->reject();
+        }
+    });
+    closer.start();
+    trigger("dayin");
+    closer.stop();
+    EXPECT_EQ(previews, 1);
 }
 
 }  // namespace

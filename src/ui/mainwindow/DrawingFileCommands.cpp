@@ -18,14 +18,11 @@ namespace moyan {
 
 namespace {
 
+// A drawing opened or saved goes to the top of the recent ones; a DXF drawing has no file of ours.
 void remember(Form1& w, DrawingOutcome outcome) {
-    if (outcome != DrawingOutcome::Done) return;
+    if (outcome != DrawingOutcome::Done || w.document().filePath().empty()) return;
     RecentDrawings().add(QString::fromStdString(w.document().filePath()));
     w.updateRecentMenu();
-    // Printing changes nothing, so it is no command of the drawing.
-    auto* print = w.findChild<QAction*>("dayin");
-    print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    QObject::connect(print, &QAction::triggered, &w, [&w] { w.print(); });
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ QStringList qtFilters(std::string_view filter) {
 // pattern, so drawings and bitmaps keep folders of their own.
 QString folderKey(std::string_view filter) {
     const QStringList parts = toQString(filter).split('|');
-    return "folders/" + (parts.size() > 1 ? parts[1] : parts.value(0));
+    return "folders/" + (parts.size() > 1 ? parts[1] : parts.value(0)).section(' ', 0, 0);
 }
 
 std::optional<std::pair<QString, int>> runFileDialog(QWidget* parent, std::string_view name,
