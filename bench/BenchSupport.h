@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the drawing benchmarks share: a canvas that records what a command draws, dialogs that
 // answer from a script, the two QPainter baselines over the very pixel-snapped segments the
 // raster canvas draws, and the registration every benchmark uses.

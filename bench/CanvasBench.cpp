@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The canvas on 196 000 short segments of one chain, the largest curve the program draws, one
 // drawLine a segment and as one polyline, beside Qt drawing the same pixel-snapped segments.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two heaviest drawings of the program, each as the whole command on the real canvas up to
 // the finished image, beside Qt drawing the same pixel-snapped pieces: the five-point curve
 // through 197 points (196 000 pieces) and the Bezier chain through 134 points (66 000 pieces).

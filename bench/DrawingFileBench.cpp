@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing files: saving and opening the largest drawing (a 10 000-vertex figure turned into 360
 // copies by the circular array, 3.6 million lines) and a small one (the README's triangle with
 // its hatch), the file's size beside the record's in memory, and what an autosave costs the

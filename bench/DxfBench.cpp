@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // DXF export and opening of the 10 000-vertex figure turned into 360 copies by the circular
 // array (3.6 million segments in 360 polylines).
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hatching a star and a flower with 1,000 lines (100 / 1,000 / 10,000 vertices) and clipping a
 // 10,000-vertex outline, as whole commands on the real canvas, each beside Qt drawing the same
 // pixel-snapped segments, and the geometry alone on a canvas that paints nothing.

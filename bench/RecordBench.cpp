@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What keeping the record costs and what undo takes.
 //
 // Recording: the canvas's 196 000-segment drawing (as in the canvas benchmark) with the record

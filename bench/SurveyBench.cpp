@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The node elevation command's own work at 100 / 1,000 / 10,000 / 32,767 points: interpolating
 // the 100 nodes and building the result file in memory, and the same with the file written as
 // the program saves it (a temporary file beside it, fsync of the file and of its folder, then a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The circular and scale arrays as whole commands on the real canvas, beside Qt drawing the very
 // same pixel-snapped segments, and the geometry alone on a canvas that paints nothing. Series at
 // 100 / 1,000 / 10,000 vertices, 360 copies each; the target sizes also run right after a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Floating-point work right after Qt has filled an image: as Qt's AVX2 fill leaves the vector
 // registers (upper halves in use), and with them cleared first as the raster canvas does.
 #include <QImage>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The view over the real renderer, on the 10 000-vertex figure turned into 360 copies by the
 // circular array (3.6 million segments):
 // - a frame drawn afresh at a new zoom (the wheel), at several zooms and pans, at device pixel

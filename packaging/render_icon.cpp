@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the SVG icon into the PNG sizes of the hicolor theme at build time, so the bitmaps
 // always match the drawing.
 #include <QImage>

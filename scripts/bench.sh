@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the benchmarks (Release) and runs them interleaved at random with repetitions, then
 # prints per workload the median and the fastest repetition of every column and its ratio to
 # Qt's batched drawLines of the same pixel-snapped segments, CPU and wall clock, what keeping

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing (Debian/Ubuntu), builds, then starts the program ("run") or runs
 # every test ("test").
 set -euo pipefail
@@ -18,7 +19,8 @@ cmake --build build -j"$(nproc)"
 
 case "$mode" in
     run) exec ./build/moyan ;;
-    test) (cd build && ctest --output-on-failure -j"$(nproc)") && ./scripts/check-package.sh build &&
+    test) (cd build && ctest --output-on-failure -j"$(nproc)") && ./scripts/check-spdx.sh &&
+        ./scripts/check-package.sh build &&
         ./scripts/harden.sh ;;
     *) echo "usage: $0 [run|test]" >&2; exit 2 ;;
 esac

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from a configured build folder, installs it (with dpkg -i when run
 # as root, otherwise unpacked into a fresh root with dpkg -x) and checks what it put in place:
 # the program answers --version from its installed path, the menu entry and the AppStream

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A release's fuzz campaign: every fuzz target in turn for SECONDS each (default 3600), on every
 # core, keeping what it learns in build-fuzz/campaign/<target>/ so a later campaign goes on from
 # there. Findings are saved as build-fuzz/campaign/<target>/crash-… and listed at the end; the

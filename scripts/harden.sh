@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Keeps the hardening mended: runs every fuzz target for a short fixed time, then the core and
 # widget tests once more built with AddressSanitizer and UndefinedBehaviorSanitizer. Installs
 # clang-14 and its libFuzzer runtime where they are missing (Debian/Ubuntu). Any finding fails

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs with apt-get those of the given Debian/Ubuntu packages that are missing.
 set -euo pipefail
 missing=()

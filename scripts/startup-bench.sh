@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up against a hello-world Qt Widgets window: each round starts both programs, in a random
 # order, on a private Xvfb display and takes the time from the start to the first mapped
 # top-level window and the resident memory after a second's idling (bench/startup/MapWatch.cpp);

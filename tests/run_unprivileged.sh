@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # As root every file is writable, so the write-protection tests skip themselves. Run them again
 # as an unprivileged user, where the machine allows it; exit 77 (skipped) where it does not.
 set -u

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a program on the X display and reports how long it took to map its first top-level
 // window, then, after it has sat idle for a while, its resident memory; then ends it.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "fillwindow/WindowClip.h"
 
 #include "fillwindow/FillWindowTexts.h"

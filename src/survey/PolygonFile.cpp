@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "survey/PolygonFile.h"
 
 #include "survey/DataFiles.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the real program with command-line options: --help, --version and a wrong option with no
 # display at all (they must answer without opening a window), a start with no display or a
 # silent one (one line of ours, status 1, never Qt's abort), then --no-intro on a virtual X

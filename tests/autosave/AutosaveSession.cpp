@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A scripted drawing session on the real window with autosave on, for killing at random
 // moments (run_kill_test.sh), and the check of what a kill left behind.
 //   AutosaveSession session DIR   draws for ever; appends to DIR/log the number of commands

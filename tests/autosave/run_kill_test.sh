@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Kills a scripted drawing session with SIGKILL at random moments, again and again, and checks
 # that every kill leaves an autosave that opens and holds every command written before it.
 set -uo pipefail

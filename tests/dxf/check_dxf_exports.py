@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks the exported sample drawings with readers we did not write.
 
 Usage: check_dxf_exports.py WRITER FOLDER

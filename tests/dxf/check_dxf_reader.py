@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks the program's DXF reader on files written by ezdxf, a writer we did not write.
 
 Usage: check_dxf_reader.py DUMP FOLDER

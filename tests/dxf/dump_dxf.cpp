@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads a DXF file with the program's reader and prints what it drew as JSON:
 // {"error": "...", "notRead": {"TYPE": count, ...}, "entities": [...]} (see recordJson).
 #include <fstream>

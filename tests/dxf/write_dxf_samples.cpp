@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes each sample drawing as <name>.dxf, beside <name>.json with what the record holds in the
 // order the DXF entities come: the checker compares the two with readers we did not write.
 #include <fstream>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program on a virtual X display through its start window and splash, then
 # with real X input events follows the README's first drawing step by step (a polygon by typed
 # points, closed, hatched, arrayed, saved) and checks the saved bitmap. It goes on to draw a

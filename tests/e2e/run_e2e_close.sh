@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program on a virtual X display and drives it with real X input events:
 # (a) with the text tool, a typed point opens the text dialog and the next key still goes to Text5;
 # (b) a close request from the window system, as the frame's close box sends it, asks whether to

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads screenshots (binary PPM) of the program for the end-to-end test, and finds its controls
 from the window's layout table."""
 import re

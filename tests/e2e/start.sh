@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the end-to-end scripts after they set `program`, `work` and `here`: starts a
 # virtual X display and the real program on it, goes through the start window and splash to the
 # main window, and finds the drawing area. Leaves `main` (the main window), `app` (the program's

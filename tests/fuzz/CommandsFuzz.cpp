@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sequences of user commands, undos and redos through the document, as the window would run them,
 // with the answers of every box taken from the input. After each command: no NaN or infinity on
 // the canvas or in the lists, neither list beyond 10000 entries, a command whose input box was

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The data-file item reader and both commands that load a data file: whatever a file holds, the
 // reader either gives count × fields finite numbers or says where the file goes wrong, and the
 // commands keep the figure finite and within its capacity.

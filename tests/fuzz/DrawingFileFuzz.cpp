@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing-file reader: whatever bytes a file holds, it either gives a whole drawing that a
 // document can show and go on drawing, or one of its reasons, and never reads out of bounds.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The DXF reader: whatever a file holds, it either says in a sentence what is wrong or gives a
 // drawing of finite operations that opening draws onto a document's canvas, with an empty figure.
 #include <memory>

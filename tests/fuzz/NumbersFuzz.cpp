@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three ways of reading a number (a typed box, an input-box answer, a data-file item) must
 // agree wherever their rules overlap, and what the writer writes must read back.
 #include <cmath>

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the seed inputs of CommandsFuzz: short command sequences in the byte layout that
 # CommandsFuzz.cpp reads (answers for the boxes, then the command and its arguments).
 import os

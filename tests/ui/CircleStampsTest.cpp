@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Circle stamps rest on Qt painting the same pixels for a hairline circle of one radius around
 // any whole pixel well inside the image. Every stamp is checked here against Qt drawing that
 // circle right there, as the canvas would, so a Qt that rasterises otherwise fails.

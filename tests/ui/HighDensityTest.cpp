@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Run by its own ctest entry with QT_SCALE_FACTOR=2; at scale 1 there is nothing to check.
 #include <QMouseEvent>
 #include <QPixmap>

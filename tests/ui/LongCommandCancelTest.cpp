@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A long command on the real window, cancelled from Qt's progress dialog: the figure list and
 // the picture are as they were before the command.
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every picture writer against what can go wrong on the disk: a full disk, a pipe or a device
 // chosen as the target, and the user stopping the export. Each goes through the program's one
 // file writer, so each must behave the same: the old file byte for byte, the reason for the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The raster canvas leaves out lines that add no pixel and stamps short lines from Qt's own
 // patterns. Each drawing here is made twice, once with those shortcuts and once handing every
 // line to Qt, and the two pictures must agree pixel for pixel. The drawings mix what makes the

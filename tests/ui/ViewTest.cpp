@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's view: zoom, pan, the grid, previews and snapping, through the real window.
 #include <QMenuBar>
 #include <QMouseEvent>

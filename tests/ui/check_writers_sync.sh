@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the test that writes one file with every writer under strace and checks, from the system
 # calls themselves, that each file reached the disk before its rename and its folder after it:
 # without the second sync, a rename can be lost when the power goes, old file and all.

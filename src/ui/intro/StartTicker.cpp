@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/intro/StartTicker.h"
 
 #include "model/Numbers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "curves/BezierCurve.h"
 #include "curves/FivePointCurve.h"
 #include "curves/SplineCurve.h"

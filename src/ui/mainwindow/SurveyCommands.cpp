@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "survey/NodeElevation.h"
 #include "survey/PolygonFile.h"
 #include "ui/mainwindow/Commands.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The captions of the 视图 menu, which belongs to the window rather than the drawing.

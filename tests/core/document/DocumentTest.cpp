@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The document runs user commands as undo steps, without any window: what a step is, what undo
 // and redo put back, and what is no step at all.
 #include <gtest/gtest.h>

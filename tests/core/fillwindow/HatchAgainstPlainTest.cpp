@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hatch against its plain form (a selection sort for the intercept range, every edge tested
 // for every line), and cancelling its progress.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "input/InputTexts.h"
 #include "input/MouseInput.h"
 #include "input/Tools.h"

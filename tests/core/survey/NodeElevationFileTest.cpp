@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The result file built in one buffer against the plain form: one formatNumber string per
 // number, joined line by line.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The arrays against their plain form (every copy tried first, the kept X through text), and
 // cancelling their progress.
 #include <bit>
