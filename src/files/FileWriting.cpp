@@ -9,6 +9,7 @@
 #include <random>
 
 #include "files/FileTexts.h"
+#include "files/OpenFile.h"
 
 namespace moyan {
 
@@ -28,28 +29,6 @@ DiskCalls DiskCalls::system() {
 namespace {
 
 using Failure = std::optional<std::string>;
-
-// Closes the file it holds on every way out.
-class OpenFile {
-  public:
-    explicit OpenFile(int fd = -1) : fd_(fd) {}
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-    ~OpenFile() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    int get() const { return fd_; }
-    bool isOpen() const { return fd_ >= 0; }
-    // Closes now, for the error a delayed write may still report.
-    bool close() {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
-
-  private:
-    int fd_;
-};
 
 // The new file beside the target, removed again on every way out but the commit.
 class NewFile {

@@ -50,6 +50,22 @@ class ExportProgress {
 
 }  // namespace
 
+namespace {
+
+// The background and every operation of the record on `device`, whose units are `unitsPerMm` to
+// the millimetre and `unitsPerPixel` to a pixel of the canvas.
+bool paintWhole(QPaintDevice& device, const PictureRecord& record, double unitsPerMm,
+                double unitsPerPixel, ExportProgress& progress) {
+    QPainter p;
+    if (!p.begin(&device)) return false;
+    paintRecordBackground(p, record,
+                          QRectF(0, 0, M::kWidthMm * unitsPerMm, M::kHeightMm * unitsPerMm));
+    const bool drawn = paintRecord(p, record, unitsPerPixel, 0, progress.drawing());
+    return p.end() && drawn;
+}
+
+}  // namespace
+
 std::optional<std::string> writeSvg(const PictureRecord& record, const QString& path,
                                     const KeepGoing& keepGoing) {
     if (record.incomplete()) return std::string(texts::kRecordIncomplete);
@@ -64,12 +80,7 @@ std::optional<std::string> writeSvg(const PictureRecord& record, const QString& 
             // One user unit is one millimetre.
             svg.setViewBox(QRectF(0, 0, M::kWidthMm, M::kHeightMm));
             svg.setTitle(QString::fromUtf8(texts::kSvgTitle));
-            QPainter p;
-            if (!p.begin(&svg)) return false;
-            const double mmPerPixel = 1.0 / M::kPxPerMm;
-            paintRecordBackground(p, record, QRectF(0, 0, M::kWidthMm, M::kHeightMm));
-            const bool drawn = paintRecord(p, record, mmPerPixel, 0, progress.drawing());
-            return p.end() && drawn;
+            return paintWhole(svg, record, 1.0, 1.0 / M::kPxPerMm, progress);
         },
         progress.writing());
 }
@@ -87,14 +98,8 @@ std::optional<std::string> writePdf(const PictureRecord& record, const QString& 
             pdf.setResolution(1200);
             pdf.setTitle(QString::fromUtf8(texts::kSvgTitle));
             pdf.setCreator(QString::fromUtf8(texts::kExportCreator));
-            QPainter p;
-            if (!p.begin(&pdf)) return false;
-            const double unitsPerPixel = pdf.resolution() / 96.0;
-            const double unitsPerMm = pdf.resolution() / 25.4;
-            paintRecordBackground(
-                p, record, QRectF(0, 0, M::kWidthMm * unitsPerMm, M::kHeightMm * unitsPerMm));
-            const bool drawn = paintRecord(p, record, unitsPerPixel, 0, progress.drawing());
-            return p.end() && drawn;
+            return paintWhole(pdf, record, pdf.resolution() / 25.4, pdf.resolution() / 96.0,
+                              progress);
         },
         progress.writing());
 }

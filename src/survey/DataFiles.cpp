@@ -7,6 +7,7 @@
 
 #include <cerrno>
 
+#include "files/OpenFile.h"
 #include "survey/ItemReader.h"
 #include "survey/SurveyTexts.h"
 
@@ -15,22 +16,6 @@ namespace moyan {
 namespace fs = std::filesystem;
 
 namespace {
-
-// Closes the file it holds on every way out.
-class OpenFile {
-  public:
-    explicit OpenFile(int fd = -1) : fd_(fd) {}
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-    ~OpenFile() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    int get() const { return fd_; }
-    bool isOpen() const { return fd_ >= 0; }
-
-  private:
-    int fd_;
-};
 
 ReadFailure failureOf(int error) {
     switch (error) {

@@ -14,6 +14,7 @@
 
 #include "files/FileTexts.h"
 #include "files/FileWriting.h"
+#include "support/ScratchFolder.h"
 #include "support/SmallDisk.h"
 
 namespace moyan {
@@ -23,34 +24,7 @@ namespace fs = std::filesystem;
 
 using Failure = std::optional<std::string>;
 
-struct FileWritingTest : ::testing::Test {
-    fs::path dir;
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("moyan-filewriting-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(dir, ec);
-    }
-    static void write(const fs::path& p, const std::string& text) { std::ofstream(p) << text; }
-    static std::string read(const fs::path& p) {
-        std::ostringstream s;
-        s << std::ifstream(p).rdbuf();
-        return s.str();
-    }
-    static bool runningAsRoot() { return ::geteuid() == 0; }
-    std::vector<std::string> entries() const {
-        std::vector<std::string> names;
-        for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-};
+struct FileWritingTest : testing::ScratchFolder {};
 
 // Content about as long as a node file of 300 points: far more than a disk block.
 std::string longContent() {

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <vector>
 
+#include "support/ScratchFolder.h"
 #include "support/ScriptedDialogs.h"
 #include "survey/DataFiles.h"
 
@@ -17,34 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct DataFilesTest : ::testing::Test {
-    fs::path dir;
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("moyan-datafiles-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(dir, ec);
-    }
-    static void write(const fs::path& p, const std::string& text) { std::ofstream(p) << text; }
-    static std::string read(const fs::path& p) {
-        std::ostringstream s;
-        s << std::ifstream(p).rdbuf();
-        return s.str();
-    }
-    static bool runningAsRoot() { return ::geteuid() == 0; }
-    std::vector<std::string> entries() const {
-        std::vector<std::string> names;
-        for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-};
+struct DataFilesTest : testing::ScratchFolder {};
 
 TEST_F(DataFilesTest, OnlyRegularFilesAreRead) {
     write(dir / "a.txt", "4,0,0");
