@@ -332,7 +332,9 @@ TEST_P(RasterCanvasSkip, PaintsWhatEveryLineHandedToQtPaints) {
     if (hairline) {
         EXPECT_GT(fast.linesSkipped() + fast.linesStamped(), 0u)
             << "the drawing never tries the shortcuts";
-        if (drawing.draw == marksEverywhere) EXPECT_GT(fast.circlesStamped(), 0u);
+        if (drawing.draw == marksEverywhere) {
+            EXPECT_GT(fast.circlesStamped(), 0u);
+        }
     } else {
         EXPECT_EQ(fast.linesSkipped(), 0u);
         EXPECT_EQ(fast.linesStamped(), 0u);
