@@ -43,23 +43,14 @@ class GroupWriter {
     }
     // A coordinate of the record: the float's exact value, as the double every reader makes of
     // it, in the shortest digits that read back as that double.
-    void coord(int code, float value) {
-        codeLine(code);
-        char tmp[40];
-        const auto r = std::to_chars(tmp, tmp + sizeof tmp, static_cast<double>(value));
-        put(tmp, r.ptr);
-        // Some readers want a decimal point in a real value.
-        if (std::find_if(tmp, r.ptr, [](char c) { return c == '.' || c == 'e' || c == 'n'; }) ==
-            r.ptr)
-            buf_ += ".0";
-        buf_ += '\n';
-        maybeFlush();
-    }
+    // A coordinate: the float's exact value.
+    void coord(int code, float value) { real(code, static_cast<double>(value)); }
     void real(int code, double value) {
         codeLine(code);
         char tmp[40];
         const auto r = std::to_chars(tmp, tmp + sizeof tmp, value);
         put(tmp, r.ptr);
+        // Some readers want a decimal point in a real value.
         if (std::find_if(tmp, r.ptr, [](char c) { return c == '.' || c == 'e' || c == 'n'; }) ==
             r.ptr)
             buf_ += ".0";
