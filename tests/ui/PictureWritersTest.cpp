@@ -93,7 +93,9 @@ QStringList entriesOf(const QString& dir) {
         QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
 }
 
-const QByteArray kOldFile("the old picture\0\x01\x02, byte for byte\n", 38);
+// An old file with bytes no writer makes, a NUL among them.
+constexpr char kOldBytes[] = "the old picture\0\x01\x02, byte for byte\n";
+const QByteArray kOldFile(kOldBytes, sizeof kOldBytes - 1);
 
 struct PictureWritersTest : ::testing::Test {
     QTemporaryDir dir;
