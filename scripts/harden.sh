@@ -52,7 +52,9 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export QT_QPA_PLATFORM=offscreen
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS=-O1 "${launcher[@]}" \
       -DMOYAN_SANITIZE=address,undefined -DMOYAN_BUILD_BENCHMARKS=OFF >/dev/null
-cmake --build build-asan -j"$jobs" --target moyan moyan_core_tests moyan_ui_tests
-# The end-to-end test starts the real program under Xvfb; it is covered by the normal run.
-(cd build-asan && ctest --output-on-failure -j"$jobs" -E '^e2e_')
+cmake --build build-asan -j"$jobs" --target moyan moyan_core_tests moyan_ui_tests \
+    write_dxf_samples dump_dxf
+# The end-to-end tests (the real program under Xvfb) and the autosave test's killed sessions are
+# covered by the normal run.
+(cd build-asan && ctest --output-on-failure -j"$jobs" -E '^e2e_|^autosave_survives_sigkill$')
 echo "== hardening passed"
