@@ -11,7 +11,9 @@ trace=$(mktemp)
 trap 'rm -f "$trace"' EXIT
 strace -f -y -qq -e trace=fsync,fdatasync,rename,renameat,renameat2 -o "$trace" true 2>/dev/null ||
     { echo "strace cannot trace here"; exit 77; }
-QT_QPA_PLATFORM=offscreen strace -f -y -qq -e trace=fsync,fdatasync,rename,renameat,renameat2 \
+# LeakSanitizer cannot run under a tracer; in a sanitized build the leak check is the other tests'.
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" QT_QPA_PLATFORM=offscreen \
+    strace -f -y -qq -e trace=fsync,fdatasync,rename,renameat,renameat2 \
     -o "$trace" "$ui" --gtest_filter='PictureWritersTest.EveryWriterWritesItsFile' >/dev/null ||
     { echo "the writing test failed"; exit 1; }
 awk '
