@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/PictureExport.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
@@ -131,14 +132,21 @@ std::optional<std::string> writePng(const QImage& picture, const PictureRecord& 
     return writeThroughQt(
         path,
         [&](QIODevice& file) {
-            if (scale == 1) return picture.save(&file, "PNG");
-            QImage image = renderRecord(record, scale, progress.drawing());
-            if (image.isNull()) return false;
-            image.setDevicePixelRatio(1.0);
-            // The resolution goes up with the scale, so the printed size stays the picture's.
-            image.setDotsPerMeterX(3780 * scale);
-            image.setDotsPerMeterY(3780 * scale);
-            return image.save(&file, "PNG");
+            QImage image = picture;
+            if (scale != 1) {
+                image = renderRecord(record, scale, progress.drawing());
+                if (image.isNull()) return false;
+                image.setDevicePixelRatio(1.0);
+                // The resolution goes up with the scale, so the printed size stays the picture's.
+                image.setDotsPerMeterX(3780 * scale);
+                image.setDotsPerMeterY(3780 * scale);
+            }
+            // Encoded in memory first: Qt's PNG handler loses its buffers when a write fails
+            // under it, as on a full disk or a cancel.
+            QByteArray png;
+            QBuffer buffer(&png);
+            if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) return false;
+            return file.write(png) == png.size();
         },
         progress.writing());
 }
