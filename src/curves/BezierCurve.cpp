@@ -112,7 +112,7 @@ FocusRequest drawBezierCurve(CommandContext& ctx) {
     const DrawingState& s = ctx.state;
     const int n = s.controlCount;
     if (n < 1) {
-        ctx.dialogs.messageBox(texts::kEnterBasePointsFirst);
+        ctx.dialogs.messageBox(ctx.dialogs.text(texts::kEnterBasePointsFirst));
         return FocusRequest::PointInput;
     }
     // Every segment is worked out before anything is drawn, so a curve with a point beyond
@@ -123,7 +123,7 @@ FocusRequest drawBezierCurve(CommandContext& ctx) {
     for (int seg = 0; seg < list.segmentCount(); ++seg) {
         auto chain = segmentChain(list.segment(seg), kBezierSteps);
         if (!chain) {
-            ctx.dialogs.messageBox(texts::kCurveOutOfRange);
+            ctx.dialogs.messageBox(ctx.dialogs.text(texts::kCurveOutOfRange));
             return FocusRequest::Unchanged;
         }
         segments.push_back(std::move(*chain));

@@ -132,7 +132,7 @@ std::vector<float> fivePointTangents(std::span<const float> x, std::span<const f
 void drawFivePointCurve(CommandContext& ctx) {
     const DrawingState& s = ctx.state;
     const int n = s.controlCount;
-    if (n < 1) ctx.dialogs.messageBox(texts::kEnterPointsFirst);
+    if (n < 1) ctx.dialogs.messageBox(ctx.dialogs.text(texts::kEnterPointsFirst));
     // Two neighbours one above the other cannot both lie on a curve y = f(x): they are joined by
     // a straight line, and the points before and after are each smoothed as a curve of their own.
     CurveChains chains;
@@ -148,7 +148,7 @@ void drawFivePointCurve(CommandContext& ctx) {
     }
     addRun(chains, s, first, n);
     if (chains.outOfRange()) {
-        ctx.dialogs.messageBox(texts::kCurveOutOfRange);
+        ctx.dialogs.messageBox(ctx.dialogs.text(texts::kCurveOutOfRange));
         return;
     }
     chains.draw(ctx.canvas, s.drawColor);

@@ -5,6 +5,6 @@
 
 namespace moyan {
 
-void splineCurve(CommandContext& ctx) { ctx.dialogs.messageBox(texts::kFeatureInDevelopment); }
+void splineCurve(CommandContext& ctx) { ctx.dialogs.messageBox(ctx.dialogs.text(texts::kFeatureInDevelopment)); }
 
 }  // namespace moyan

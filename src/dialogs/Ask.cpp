@@ -6,30 +6,30 @@
 
 namespace moyan {
 
-std::optional<double> askNumber(Dialogs& dialogs, std::string_view prompt) {
+std::optional<double> askNumber(Dialogs& dialogs, Text prompt) {
     for (;;) {
-        const auto answer = dialogs.inputBox(prompt);
+        const auto answer = dialogs.inputBox(dialogs.text(prompt));
         if (!answer) return std::nullopt;
         if (const auto value = parseAnswerNumber(*answer)) return value;
-        dialogs.messageBox(texts::kNotANumber);
+        dialogs.messageBox(dialogs.text(texts::kNotANumber));
     }
 }
 
-std::optional<float> askSingle(Dialogs& dialogs, std::string_view prompt) {
+std::optional<float> askSingle(Dialogs& dialogs, Text prompt) {
     for (;;) {
         const auto value = askNumber(dialogs, prompt);
         if (!value) return std::nullopt;
         if (fitsFloat(*value)) return static_cast<float>(*value);
-        dialogs.messageBox(texts::kValueOutOfRange);
+        dialogs.messageBox(dialogs.text(texts::kValueOutOfRange));
     }
 }
 
-std::optional<std::int16_t> askInt16(Dialogs& dialogs, std::string_view prompt) {
+std::optional<std::int16_t> askInt16(Dialogs& dialogs, Text prompt) {
     for (;;) {
         const auto value = askNumber(dialogs, prompt);
         if (!value) return std::nullopt;
         if (const auto whole = toInt16(*value)) return whole;
-        dialogs.messageBox(texts::kWholeNumberOutOfRange);
+        dialogs.messageBox(dialogs.text(texts::kWholeNumberOutOfRange));
     }
 }
 

@@ -12,6 +12,12 @@ class UninterruptedProgress : public Progress {
 
 }  // namespace
 
+std::string Dialogs::text(Text t) const { return t.source; }
+
+std::string Dialogs::compose(Text t, const std::vector<std::string>& args) const {
+    return fillPlaceholders(text(t), args);
+}
+
 std::optional<Dialogs::ChosenFile> Dialogs::saveFileChoice(std::string_view dialogName,
                                                            std::string_view filter) {
     auto path = saveFileName(dialogName, filter);

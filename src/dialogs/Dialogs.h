@@ -5,9 +5,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "canvas/Canvas.h"
 #include "model/Color.h"
+#include "model/Text.h"
 
 namespace moyan {
 
@@ -30,6 +32,13 @@ class Progress {
 class Dialogs {
   public:
     virtual ~Dialogs() = default;
+
+    // The words of `t` in the user's language; by default the text as written. Every text a
+    // command shows passes through here.
+    virtual std::string text(Text t) const;
+    // `t` in the user's language with the values put into its placeholders (%1, %2, ...).
+    std::string compose(Text t, const std::vector<std::string>& args) const;
+    std::string message(const Message& m) const { return compose(m.text, m.args); }
 
     // A modal box. An empty title shows the application title. Closing the box without a
     // button answers Cancel (OK/Cancel, Save/Discard/Cancel) or No (Yes/No, recover or not).

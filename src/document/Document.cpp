@@ -78,7 +78,7 @@ void Document::markSaved() {
     followSaved();
 }
 
-std::optional<std::string> Document::saveAs(const std::string& path) {
+std::optional<Text> Document::saveAs(const std::string& path) {
     if (auto failure = writeDrawingFile(path, state_, *settings_, canvas_->snapshot()))
         return failure;
     filePath_ = path;
@@ -86,11 +86,11 @@ std::optional<std::string> Document::saveAs(const std::string& path) {
     return std::nullopt;
 }
 
-std::optional<std::string> Document::open(const std::string& path) {
+std::optional<Message> Document::open(const std::string& path) {
     return replaceWith(path, false);
 }
 
-std::optional<std::string> Document::recover(const std::string& autosavePath) {
+std::optional<Message> Document::recover(const std::string& autosavePath) {
     return replaceWith(autosavePath, true);
 }
 
@@ -108,9 +108,9 @@ Document::Snapshot Document::snapshotForWriting() {
     return {state_, *settings_, canvas_->snapshotForReading(), filePath_};
 }
 
-std::optional<std::string> Document::replaceWith(const std::string& path, bool recovering) {
+std::optional<Message> Document::replaceWith(const std::string& path, bool recovering) {
     auto read = readDrawingFile(path);
-    if (auto* why = std::get_if<std::string>(&read)) return *why;
+    if (auto* why = std::get_if<Message>(&read)) return *why;
     DrawingContents& c = std::get<DrawingContents>(read);
     state_ = std::move(c.state);
     *settings_ = c.settings;

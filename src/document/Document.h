@@ -50,17 +50,17 @@ class Document {
 
     // Writes the drawing file `path`, which the drawing then belongs to, and marks it saved.
     // Returns why it could not, in words for the user; nothing changes then.
-    std::optional<std::string> saveAs(const std::string& path);
+    std::optional<Text> saveAs(const std::string& path);
     // Replaces the drawing with the one in the file `path`, which it then belongs to: the
     // same picture, state and settings, saved, with an empty history. A file that is not a
     // whole drawing changes nothing; the reason is returned in words for the user.
-    std::optional<std::string> open(const std::string& path);
+    std::optional<Message> open(const std::string& path);
     // The drawing as it now stands becomes a new one: no file, no history, not saved (a DXF
     // drawing just read in).
     void startAfresh();
     // Replaces the drawing with an autosave's: it belongs to the file it belonged to then, and
     // no file holds it.
-    std::optional<std::string> recover(const std::string& autosavePath);
+    std::optional<Message> recover(const std::string& autosavePath);
 
     // What an autosave writes, taken on this thread and written on another: the drawing as it
     // stands after the last completed command.
@@ -95,7 +95,7 @@ class Document {
 
   private:
     void followSaved() { state_.pictureSaved = isSaved(); }
-    std::optional<std::string> replaceWith(const std::string& path, bool recovering);
+    std::optional<Message> replaceWith(const std::string& path, bool recovering);
 
     std::unique_ptr<Canvas> canvas_;
     std::unique_ptr<ProgramSettings> ownSettings_;

@@ -148,7 +148,7 @@ Stmt prepare(sqlite3* db, const char* sql) {
 }
 
 // A failed write, in words for the user.
-std::string writeFailure(sqlite3* db) {
+Text writeFailure(sqlite3* db) {
     const int code = db ? sqlite3_errcode(db) & 0xFF : SQLITE_ERROR;
     if (code == SQLITE_CANTOPEN || code == SQLITE_READONLY || code == SQLITE_PERM)
         return texts::kWriteCannotCreate;
@@ -367,7 +367,7 @@ struct Value {
 
 // Thrown inside the reader for a file that is not a whole drawing; caught at its door.
 struct Damaged {
-    std::string why = texts::kDrawingFileDamaged;
+    Message why{texts::kDrawingFileDamaged, {}};
 };
 
 class Properties {
@@ -656,42 +656,41 @@ std::uint32_t bigEndian(const unsigned char* p, int n) {
     return v;
 }
 
-std::string versionMessage(std::int64_t version) {
-    return std::string(texts::kDrawingFileNewer) + std::to_string(version) +
-           texts::kDrawingFileNewerEnd;
+Message versionMessage(std::int64_t version) {
+    return {texts::kDrawingFileNewer, {std::to_string(version)}};
 }
 
 }  // namespace
 
-std::variant<DrawingContents, std::string> readDrawingBytes(const void* data, std::size_t size) {
+std::variant<DrawingContents, Message> readDrawingBytes(const void* data, std::size_t size) {
     const auto* bytes = static_cast<const unsigned char*>(data);
-    if (size == 0) return std::string(texts::kDrawingFileEmpty);
+    if (size == 0) return Message{texts::kDrawingFileEmpty, {}};
     const std::size_t magic = sizeof kSqliteMagic;
     if (size < 100) {
         // The start of a database that ends too soon, or something else altogether.
         const bool prefix = std::memcmp(bytes, kSqliteMagic, std::min(size, magic)) == 0;
-        return std::string(prefix ? texts::kDrawingFileTruncated : texts::kDrawingFileForeign);
+        return Message{prefix ? texts::kDrawingFileTruncated : texts::kDrawingFileForeign, {}};
     }
     if (std::memcmp(bytes, kSqliteMagic, magic) != 0)
-        return std::string(texts::kDrawingFileForeign);
+        return Message{texts::kDrawingFileForeign, {}};
     // The header says how long the database is: a shorter file lost its end.
     std::size_t pageSize = bigEndian(bytes + 16, 2);
     if (pageSize == 1) pageSize = 65536;
     const std::size_t pages = bigEndian(bytes + 28, 4);
     if (pageSize < 512 || (pageSize & (pageSize - 1)) != 0)
-        return std::string(texts::kDrawingFileDamaged);
+        return Message{texts::kDrawingFileDamaged, {}};
     if (bigEndian(bytes + 68, 4) != static_cast<std::uint32_t>(kDrawingApplicationId))
-        return std::string(texts::kDrawingFileForeign);
+        return Message{texts::kDrawingFileForeign, {}};
     if (size < pageSize || size % pageSize != 0 || pages * pageSize > size)
-        return std::string(texts::kDrawingFileTruncated);
+        return Message{texts::kDrawingFileTruncated, {}};
     const std::int64_t version = static_cast<std::int32_t>(bigEndian(bytes + 60, 4));
     if (version > kDrawingFileVersion) return versionMessage(version);
-    if (version < 1) return std::string(texts::kDrawingFileDamaged);
+    if (version < 1) return Message{texts::kDrawingFileDamaged, {}};
 
     sqlite3* raw = nullptr;
     if (sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
         sqlite3_close(raw);
-        return std::string(texts::kDrawingFileDamaged);
+        return Message{texts::kDrawingFileDamaged, {}};
     }
     Db db(raw);
     // Defences for a database that came from anywhere: no schema-defined code runs, nothing
@@ -704,22 +703,22 @@ std::variant<DrawingContents, std::string> readDrawingBytes(const void* data, st
     if (sqlite3_deserialize(raw, "main", const_cast<unsigned char*>(bytes),
                             static_cast<sqlite3_int64>(size), static_cast<sqlite3_int64>(size),
                             SQLITE_DESERIALIZE_READONLY) != SQLITE_OK)
-        return std::string(texts::kDrawingFileDamaged);
+        return Message{texts::kDrawingFileDamaged, {}};
     try {
         return readContents(raw);
     } catch (const Damaged& d) {
         return d.why;
     } catch (const std::bad_alloc&) {
-        return std::string(texts::kDrawingFileDamaged);
+        return Message{texts::kDrawingFileDamaged, {}};
     }
 }
 
-std::variant<DrawingContents, std::string> readDrawingFile(const std::string& path) {
+std::variant<DrawingContents, Message> readDrawingFile(const std::string& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
-        return std::string(texts::kDrawingFileIsFolder);
+        return Message{texts::kDrawingFileIsFolder, {}};
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::string(texts::kDrawingFileUnreadable);
+    if (fd < 0) return Message{texts::kDrawingFileUnreadable, {}};
     std::vector<unsigned char> bytes;
     unsigned char buffer[1 << 16];
     bool ok = true;
@@ -731,17 +730,17 @@ std::variant<DrawingContents, std::string> readDrawingFile(const std::string& pa
         bytes.insert(bytes.end(), buffer, buffer + n);
     }
     ::close(fd);
-    if (!ok) return std::string(texts::kDrawingFileUnreadable);
+    if (!ok) return Message{texts::kDrawingFileUnreadable, {}};
     return readDrawingBytes(bytes.data(), bytes.size());
 }
 
-std::optional<std::string> writeDrawingFile(const std::string& path, const DrawingState& state,
+std::optional<Text> writeDrawingFile(const std::string& path, const DrawingState& state,
                                             const ProgramSettings& settings,
                                             const CanvasSnapshot& canvas,
                                             const std::string& belongsTo) {
     PicturePixels pixels;
     if (!canvas.surface || !canvas.surface->pixels(pixels))
-        return std::string(texts::kDrawingNoPicture);
+        return texts::kDrawingNoPicture;
     // The database is built in memory and handed whole to the program's one file writer, which
     // puts it on the disk beside the target and renames it into place only once it is complete.
     sqlite3* raw = nullptr;
@@ -754,7 +753,7 @@ std::optional<std::string> writeDrawingFile(const std::string& path, const Drawi
     sqlite3_int64 size = 0;
     const std::unique_ptr<unsigned char, decltype(&sqlite3_free)> bytes(
         sqlite3_serialize(raw, "main", &size, 0), sqlite3_free);
-    if (!bytes) return std::string(texts::kWriteFailed);
+    if (!bytes) return texts::kWriteFailed;
     return writeFileAtomically(pathFromUtf8(path),
                                std::string_view(reinterpret_cast<const char*>(bytes.get()),
                                                 static_cast<std::size_t>(size)));

@@ -8,6 +8,7 @@
 
 #include "canvas/Canvas.h"
 #include "model/DrawingState.h"
+#include "model/Text.h"
 #include "model/Settings.h"
 #include "record/PictureRecord.h"
 
@@ -32,16 +33,16 @@ struct DrawingContents {
 // Writes the drawing to `path` (exactly that name), replacing an existing file only once the new
 // one is complete. `canvas` must keep its picture (see SurfaceSnapshot::pixels). Returns why it
 // could not, in words for the user, or nothing when the file was written.
-std::optional<std::string> writeDrawingFile(const std::string& path, const DrawingState& state,
+std::optional<Text> writeDrawingFile(const std::string& path, const DrawingState& state,
                                             const ProgramSettings& settings,
                                             const CanvasSnapshot& canvas,
                                             const std::string& belongsTo = {});
 
 // Reads a drawing file. Every file is untrusted: anything that is not a whole, consistent drawing
 // of a version this program knows gives the reason in words for the user instead.
-std::variant<DrawingContents, std::string> readDrawingFile(const std::string& path);
+std::variant<DrawingContents, Message> readDrawingFile(const std::string& path);
 
 // The same, from bytes in memory (the fuzzer's way in).
-std::variant<DrawingContents, std::string> readDrawingBytes(const void* data, std::size_t size);
+std::variant<DrawingContents, Message> readDrawingBytes(const void* data, std::size_t size);
 
 }  // namespace moyan

@@ -12,8 +12,8 @@ namespace {
 
 constexpr std::streamoff kMaxFileBytes = std::streamoff{1} << 30;
 
-std::string failure(const std::string& path, const std::string& why) {
-    return std::string(texts::kDxfNotOpenedBefore) + path + texts::kDxfNotOpenedAfter + why;
+std::string failure(const Dialogs& dialogs, const std::string& path, const Message& why) {
+    return dialogs.compose(texts::kDxfNotOpened, {path, dialogs.message(why)});
 }
 
 }  // namespace
@@ -72,23 +72,23 @@ void drawDxfInto(Document& document, const DxfDrawing& drawing) {
     c.setEnabled(false);
 }
 
-std::optional<std::string> openDxfInto(Document& document, const std::string& path,
-                                       std::string& notReadSummary) {
+std::optional<std::string> openDxfInto(Document& document, const Dialogs& dialogs,
+                                       const std::string& path, std::string& notReadSummary) {
     notReadSummary.clear();
     std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) return failure(path, texts::kDxfCannotRead);
+    if (!in) return failure(dialogs, path, {texts::kDxfCannotRead, {}});
     const std::streamoff size = in.tellg();
-    if (size < 0) return failure(path, texts::kDxfCannotRead);
-    if (size > kMaxFileBytes) return failure(path, texts::kDxfTooLarge);
+    if (size < 0) return failure(dialogs, path, {texts::kDxfCannotRead, {}});
+    if (size > kMaxFileBytes) return failure(dialogs, path, {texts::kDxfTooLarge, {}});
     std::string bytes(static_cast<std::size_t>(size), '\0');
     in.seekg(0);
-    if (!in.read(bytes.data(), size)) return failure(path, texts::kDxfCannotRead);
+    if (!in.read(bytes.data(), size)) return failure(dialogs, path, {texts::kDxfCannotRead, {}});
     in.close();
     DxfReadResult read = readDxf(bytes, document.canvas().backgroundColor());
-    if (!read.drawing) return failure(path, read.error);
+    if (!read.drawing) return failure(dialogs, path, read.error);
     bytes = std::string();
     drawDxfInto(document, *read.drawing);
-    notReadSummary = dxf::notReadSummary(read.drawing->notRead);
+    notReadSummary = dxf::notReadSummary(dialogs, read.drawing->notRead);
     return std::nullopt;
 }
 

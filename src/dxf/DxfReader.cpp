@@ -27,22 +27,13 @@ constexpr double kMaxArrayCopies = 100000;
 constexpr double kChordTolerance = 0.005;
 constexpr int kMaxArcSegments = 2048;
 
-// Reading stops with this; the message is already in words for the user.
+// Reading stops with this, saying why.
 struct ReadError {
-    std::string message;
+    Message message;
 };
 
-std::string fill(std::string_view text, std::string_view one, std::string_view two = {}) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 1 < text.size() && (text[i + 1] == '1' || text[i + 1] == '2')) {
-            out += text[i + 1] == '1' ? one : two;
-            ++i;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
+Message fill(Text text, std::string one, std::string two = {}) {
+    return {text, {std::move(one), std::move(two)}};
 }
 
 struct Group {
@@ -230,11 +221,11 @@ class Reader {
             sections(g, sawSection);
         } catch (const ReadError&) {
             // A file that breaks off before its first section is no DXF at all.
-            if (!sawSection) throw ReadError{texts::kDxfNotDxf};
+            if (!sawSection) throw ReadError{{texts::kDxfNotDxf, {}}};
             throw;
         }
-        if (!sawSection) throw ReadError{texts::kDxfNoSections};
-        if (drawing_.record.incomplete()) throw ReadError{texts::kDxfTooManyOperations};
+        if (!sawSection) throw ReadError{{texts::kDxfNoSections, {}}};
+        if (drawing_.record.incomplete()) throw ReadError{{texts::kDxfTooManyOperations, {}}};
         return std::move(drawing_);
     }
 
@@ -264,7 +255,7 @@ class Reader {
     }
 
     ReadError notDxfOr(bool sawSection, const Group& g) {
-        if (!sawSection) return ReadError{texts::kDxfNotDxf};
+        if (!sawSection) return ReadError{{texts::kDxfNotDxf, {}}};
         return ReadError{
             fill(texts::kDxfUnexpectedGroup, std::to_string(g.line - 1), std::to_string(g.code))};
     }
@@ -575,10 +566,12 @@ class Reader {
         const long long declared = integer(*g);
         if (declared < 0 || static_cast<unsigned long long>(declared) > have)
             throw ReadError{
-                fill(texts::kDxfHugeCount, std::to_string(g->line), GroupReader::trim(g->value))};
+                fill(texts::kDxfHugeCount, std::to_string(g->line), std::string(GroupReader::trim(g->value)))};
     }
 
-    void notRead(std::string_view what) { ++drawing_.notRead[std::string(what)]; }
+    void notRead(std::string_view type) { ++drawing_.notRead[std::string(type)]; }
+    // What is no entity type is kept under its text as written, translated in the summary.
+    void notRead(Text what) { notRead(std::string_view(what.source)); }
 
     RecordPen recordPen(const Pen& p) const { return {p.color, p.width, p.style, 0}; }
 
@@ -1093,7 +1086,7 @@ class Reader {
                 inner.blockPen = pen;
                 inner.depth = ctx.depth + 1;
                 drawBlock(block, inner);
-                if (drawing_.record.incomplete()) throw ReadError{texts::kDxfTooManyOperations};
+                if (drawing_.record.incomplete()) throw ReadError{{texts::kDxfTooManyOperations, {}}};
             }
     }
 
@@ -1172,9 +1165,9 @@ class Reader {
 
 DxfReadResult readDxf(std::string_view bytes, Color background) {
     static constexpr std::string_view kBinarySentinel = "AutoCAD Binary DXF";
-    if (bytes.empty()) return {std::nullopt, texts::kDxfEmpty};
+    if (bytes.empty()) return {std::nullopt, {texts::kDxfEmpty, {}}};
     if (bytes.substr(0, kBinarySentinel.size()) == kBinarySentinel)
-        return {std::nullopt, texts::kDxfBinary};
+        return {std::nullopt, {texts::kDxfBinary, {}}};
     try {
         Reader reader(bytes, background);
         return {reader.run(), {}};
@@ -1183,16 +1176,20 @@ DxfReadResult readDxf(std::string_view bytes, Color background) {
     }
 }
 
-std::string notReadSummary(const std::map<std::string, std::size_t>& notRead) {
+std::string notReadSummary(const Dialogs& dialogs,
+                           const std::map<std::string, std::size_t>& notRead) {
     if (notRead.empty()) return {};
-    std::string out = texts::kDxfNotReadIntro;
-    bool first = true;
+    static constexpr Text kDescribed[] = {texts::kDxfHiddenLayer, texts::kDxfPaperSpace,
+                                          texts::kDxfOutOfRange, texts::kDxf3dPolyline};
+    std::string items;
     for (const auto& [type, count] : notRead) {
-        if (!first) out += texts::kDxfNotReadSeparator;
-        first = false;
-        out += type + " " + std::to_string(count) + texts::kDxfNotReadCount;
+        if (!items.empty()) items += dialogs.text(texts::kDxfNotReadSeparator);
+        std::string kind = type;
+        for (const Text& t : kDescribed)
+            if (type == t.source) kind = dialogs.text(t);
+        items += dialogs.compose(texts::kDxfNotReadItem, {kind, std::to_string(count)});
     }
-    return out + texts::kDxfNotReadEnd;
+    return dialogs.compose(texts::kDxfNotRead, {items});
 }
 
 }  // namespace moyan::dxf

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "dialogs/Dialogs.h"
+#include "model/Text.h"
 #include "record/PictureRecord.h"
 
 namespace moyan::dxf {
@@ -19,18 +21,19 @@ struct DxfDrawing {
     std::map<std::string, std::size_t> notRead;
 };
 
-// What reading gives: the drawing, or why the file is no DXF this program can read (a Chinese
-// sentence without the file's name).
+// What reading gives: the drawing, or why the file is no DXF this program can read (a sentence
+// without the file's name, for whoever shows it to translate).
 struct DxfReadResult {
     std::optional<DxfDrawing> drawing;
-    std::string error;
+    Message error;
 };
 
 // Reads an ASCII DXF file's bytes. Colour index 7 is white on a dark `background` and black on
 // a light one, as CAD programs draw it.
 DxfReadResult readDxf(std::string_view bytes, Color background = kBlack);
 
-// The not-read counts as one sentence, or "" when everything was read.
-std::string notReadSummary(const std::map<std::string, std::size_t>& notRead);
+// The not-read counts as one sentence in the user's language, or "" when everything was read.
+std::string notReadSummary(const Dialogs& dialogs,
+                           const std::map<std::string, std::size_t>& notRead);
 
 }  // namespace moyan::dxf

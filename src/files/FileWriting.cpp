@@ -28,7 +28,7 @@ DiskCalls DiskCalls::system() {
 
 namespace {
 
-using Failure = std::optional<std::string>;
+using Failure = std::optional<Text>;
 
 // The new file beside the target, removed again on every way out but the commit.
 class NewFile {
@@ -118,7 +118,7 @@ class BlockWriter {
     int error_ = 0;
 };
 
-const char* writeFailure(int error) {
+Text writeFailure(int error) {
     switch (error) {
         case ENOSPC:
             return texts::kDiskFull;
@@ -131,7 +131,7 @@ const char* writeFailure(int error) {
     }
 }
 
-const char* createFailure(int error) {
+Text createFailure(int error) {
     switch (error) {
         case ENOENT:
         case ENOTDIR:

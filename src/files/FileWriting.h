@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/Text.h"
+
 namespace moyan {
 
 // A path as the file dialogs give it: UTF-8 text.
@@ -40,13 +42,13 @@ struct DiskCalls {
 // file (a folder, a device, a pipe), a write-protected one and one in a folder that takes no new
 // file are refused untouched.
 //
-// Returns why the file was not written, in Chinese words for the user (texts in FileTexts.h),
+// Returns why the file was not written (texts in FileTexts.h), for whoever shows it to translate,
 // or nothing once the complete file is on the disk.
-std::optional<std::string> writeFileAtomically(const std::filesystem::path& target,
+std::optional<Text> writeFileAtomically(const std::filesystem::path& target,
                                                std::string_view bytes);
-std::optional<std::string> writeFileAtomically(const std::filesystem::path& target,
+std::optional<Text> writeFileAtomically(const std::filesystem::path& target,
                                                const MakeContent& make);
-std::optional<std::string> writeFileAtomically(const std::filesystem::path& target,
+std::optional<Text> writeFileAtomically(const std::filesystem::path& target,
                                                const MakeContent& make, const DiskCalls& calls);
 
 }  // namespace moyan

@@ -23,7 +23,7 @@ void setTypedWindow(CommandContext& ctx, WindowBounds w) {
 
 void defineDisplayWindow(CommandContext& ctx) {
     const MessageAnswer how =
-        ctx.dialogs.messageBox(texts::kWindowEntryQuestion, MessageButtons::OkCancel);
+        ctx.dialogs.messageBox(ctx.dialogs.text(texts::kWindowEntryQuestion), MessageButtons::OkCancel);
     if (how == MessageAnswer::Ok) {
         selectTool(ctx, ToolMode::WindowCorners);
         return;
@@ -32,7 +32,7 @@ void defineDisplayWindow(CommandContext& ctx) {
     // that cancelling a later box leaves the earlier window whole.
     WindowBounds w{};
     const struct {
-        const char* prompt;
+        Text prompt;
         std::int16_t WindowBounds::*field;
     } asks[] = {
         {texts::kWindowLeftPrompt, &WindowBounds::left},

@@ -285,7 +285,7 @@ HatchOutcome hatchFigure(CommandContext& ctx, float d, float angleDegrees) {
     // Pieces are drawn as they are found, so no command holds them all; a cancelled fill puts
     // the canvas back as it was, and the nudged vertices with it.
     const int count = lines >= 1.0f ? static_cast<int>(lines) : 0;
-    const auto progress = ctx.dialogs.startProgress(texts::kHatchProgress, count);
+    const auto progress = ctx.dialogs.startProgress(ctx.dialogs.text(texts::kHatchProgress), count);
     const std::vector<float> keptX(s.figureX.begin(), s.figureX.begin() + n + 1);
     const CanvasSnapshot before = ctx.canvas.snapshot();
     EdgeSweep sweep(b, n);
@@ -324,10 +324,10 @@ void hatchFillCommand(CommandContext& ctx) {
         case HatchOutcome::Cancelled:
             break;
         case HatchOutcome::ZeroIncrement:
-            ctx.dialogs.messageBox(texts::kHatchIncrementZero);
+            ctx.dialogs.messageBox(ctx.dialogs.text(texts::kHatchIncrementZero));
             break;
         case HatchOutcome::TooManyLines:
-            ctx.dialogs.messageBox(texts::kTooManyHatchLines);
+            ctx.dialogs.messageBox(ctx.dialogs.text(texts::kTooManyHatchLines));
             break;
     }
 }

@@ -99,7 +99,7 @@ void clipFigureToWindow(CommandContext& ctx) {
     DrawingState& s = ctx.state;
     // Entries never written hold 0, so a figure list that was never filled gets the reminder.
     const float firstX = s.figureX.size() > 1 ? s.figureX[1] : 0.0f;
-    if (firstX == 0.0f) ctx.dialogs.messageBox(texts::kNoPolygon);
+    if (firstX == 0.0f) ctx.dialogs.messageBox(ctx.dialogs.text(texts::kNoPolygon));
 
     const WindowBounds w{s.windowLeft, s.windowTop, s.windowRight, s.windowBottom};
     const ClipPolygon left = clipPass(figurePolygon(s), WindowSide::Left, w);
@@ -107,7 +107,7 @@ void clipFigureToWindow(CommandContext& ctx) {
     const ClipPolygon top = clipPass(right, WindowSide::Top, w);
     const ClipPolygon bottom = clipPass(top, WindowSide::Bottom, w);
     if (bottom.size() > kListCapacity) {
-        ctx.dialogs.messageBox(texts::kClippedFigureTooLarge);
+        ctx.dialogs.messageBox(ctx.dialogs.text(texts::kClippedFigureTooLarge));
         return;
     }
 

@@ -14,7 +14,7 @@ namespace {
 void linePress(CommandContext& ctx, float x, float y) {
     DrawingState& s = ctx.state;
     if (!s.addFigureVertex(x, y)) {
-        ctx.dialogs.messageBox(texts::kFigureListFull);
+        ctx.dialogs.messageBox(ctx.dialogs.text(texts::kFigureListFull));
         return;
     }
     const int n = s.figureCount;
@@ -28,7 +28,7 @@ void pointPress(CommandContext& ctx, float x, float y) {
     DrawingState& s = ctx.state;
     Canvas& c = ctx.canvas;
     if (!s.addControlPoint(x, y)) {
-        ctx.dialogs.messageBox(texts::kControlListFull);
+        ctx.dialogs.messageBox(ctx.dialogs.text(texts::kControlListFull));
         return;
     }
     const Color col = s.drawColor;
@@ -48,7 +48,7 @@ bool roundCorner(CommandContext& ctx, float x, float y, std::int16_t& bx, std::i
     const auto rx = toInt16(x);
     const auto ry = toInt16(y);
     if (!rx || !ry) {
-        ctx.dialogs.messageBox(texts::kWindowCornerOutOfRange);
+        ctx.dialogs.messageBox(ctx.dialogs.text(texts::kWindowCornerOutOfRange));
         return false;
     }
     bx = *rx;
@@ -132,7 +132,7 @@ void completeRectangle(CommandContext& ctx, float x, float y, bool alwaysDraw) {
     DrawingState& s = ctx.state;
     const int n = s.figureCount;
     if (n + 3 > kListCapacity) {
-        ctx.dialogs.messageBox(texts::kFigureListFull);
+        ctx.dialogs.messageBox(ctx.dialogs.text(texts::kFigureListFull));
         return;
     }
     // A key reset during the drag leaves n = 0: the release then reads an emptied entry 1, as the
@@ -161,7 +161,7 @@ bool drawCircleThrough(CommandContext& ctx, float x, float y) {
     const double dy = static_cast<double>(s.circleCenterY) - y;
     const auto r = checkedSingle(std::sqrt(dx * dx + dy * dy));
     if (!r) {
-        ctx.dialogs.messageBox(texts::kRadiusOutOfRange);
+        ctx.dialogs.messageBox(ctx.dialogs.text(texts::kRadiusOutOfRange));
         return false;
     }
     ctx.canvas.drawCircle(s.circleCenterX, s.circleCenterY, *r, s.drawColor);

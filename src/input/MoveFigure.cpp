@@ -33,7 +33,7 @@ bool moveFigureTo(CommandContext& ctx, float x, float y, EraseOrder order) {
         }
     }
     if (!fits) {
-        ctx.dialogs.messageBox(texts::kMoveOutOfRange);
+        ctx.dialogs.messageBox(ctx.dialogs.text(texts::kMoveOutOfRange));
         return false;
     }
 

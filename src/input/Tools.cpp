@@ -22,7 +22,7 @@ void selectTool(CommandContext& ctx, ToolMode tool) {
 }
 
 void askMoveWithBasePoint(CommandContext& ctx) {
-    const MessageAnswer a = ctx.dialogs.messageBox(texts::kMoveQuestion, MessageButtons::YesNo, texts::kMoveTitle);
+    const MessageAnswer a = ctx.dialogs.messageBox(ctx.dialogs.text(texts::kMoveQuestion), MessageButtons::YesNo, ctx.dialogs.text(texts::kMoveTitle));
     ctx.state.moveWithBasePoint = a == MessageAnswer::Yes;
 }
 

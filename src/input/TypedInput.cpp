@@ -11,7 +11,7 @@ bool commitTypedPoint(CommandContext& ctx, std::string_view xText, std::string_v
     const auto x = checkedSingle(readLeadingNumber(xText));
     const auto y = checkedSingle(readLeadingNumber(yText));
     if (!x || !y) {
-        ctx.dialogs.messageBox(texts::kValueOutOfRange);
+        ctx.dialogs.messageBox(ctx.dialogs.text(texts::kValueOutOfRange));
         return false;
     }
     ctx.state.pictureSaved = false;

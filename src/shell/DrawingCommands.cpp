@@ -30,17 +30,17 @@ std::string withDrawingExtension(std::string path) {
 DrawingOutcome saveDrawing(Document& doc, Dialogs& dialogs) {
     if (doc.filePath().empty()) return saveDrawingAs(doc, dialogs);
     if (const auto failure = doc.saveAs(doc.filePath())) {
-        dialogs.messageBox(std::string(texts::kDrawingNotSaved) + *failure);
+        dialogs.messageBox(dialogs.compose(texts::kDrawingNotSaved, {dialogs.text(*failure)}));
         return DrawingOutcome::Failed;
     }
     return DrawingOutcome::Done;
 }
 
 DrawingOutcome saveDrawingAs(Document& doc, Dialogs& dialogs) {
-    const auto chosen = dialogs.saveFileName(texts::kDrawingDialog, texts::kDrawingFilter);
+    const auto chosen = dialogs.saveFileName(texts::kDrawingDialog, dialogs.text(texts::kDrawingFilter));
     if (!chosen || chosen->empty()) return DrawingOutcome::Cancelled;
     if (const auto failure = doc.saveAs(withDrawingExtension(*chosen))) {
-        dialogs.messageBox(std::string(texts::kDrawingNotSaved) + *failure);
+        dialogs.messageBox(dialogs.compose(texts::kDrawingNotSaved, {dialogs.text(*failure)}));
         return DrawingOutcome::Failed;
     }
     return DrawingOutcome::Done;
@@ -48,8 +48,8 @@ DrawingOutcome saveDrawingAs(Document& doc, Dialogs& dialogs) {
 
 bool offerToSave(Document& doc, Dialogs& dialogs) {
     if (doc.isSaved() || doc.isUntouched()) return true;
-    switch (dialogs.messageBox(texts::kSaveQuestion, MessageButtons::SaveDiscardCancel,
-                               texts::kSaveQuestionTitle)) {
+    switch (dialogs.messageBox(dialogs.text(texts::kSaveQuestion), MessageButtons::SaveDiscardCancel,
+                               dialogs.text(texts::kSaveQuestionTitle))) {
         case MessageAnswer::Save:
             return saveDrawing(doc, dialogs) == DrawingOutcome::Done;
         case MessageAnswer::Discard:
@@ -59,20 +59,21 @@ bool offerToSave(Document& doc, Dialogs& dialogs) {
     }
 }
 
-std::string openFailedMessage(const std::string& path, const std::string& reason) {
-    return texts::kDrawingNotOpened + path + texts::kDrawingNotOpenedEnd + reason;
+std::string openFailedMessage(const Dialogs& dialogs, const std::string& path,
+                              const Message& reason) {
+    return dialogs.compose(texts::kDrawingNotOpened, {path, dialogs.message(reason)});
 }
 
 DrawingOutcome openDrawing(Document& doc, Dialogs& dialogs,
                            const std::optional<std::string>& path) {
     if (!offerToSave(doc, dialogs)) return DrawingOutcome::Cancelled;
     std::optional<std::string> file = path;
-    if (!file) file = dialogs.openFileName(texts::kDrawingDialog, texts::kOpenDrawingFilter);
+    if (!file) file = dialogs.openFileName(texts::kDrawingDialog, dialogs.text(texts::kOpenDrawingFilter));
     if (!file || file->empty()) return DrawingOutcome::Cancelled;
     if (isDxfName(*file)) {
         // A DXF drawing becomes a new drawing that no file of ours holds yet.
         std::string notRead;
-        if (const auto failure = dxf::openDxfInto(doc, *file, notRead)) {
+        if (const auto failure = dxf::openDxfInto(doc, dialogs, *file, notRead)) {
             dialogs.messageBox(*failure);
             return DrawingOutcome::Failed;
         }
@@ -81,7 +82,7 @@ DrawingOutcome openDrawing(Document& doc, Dialogs& dialogs,
         return DrawingOutcome::Done;
     }
     if (const auto failure = doc.open(*file)) {
-        dialogs.messageBox(openFailedMessage(*file, *failure));
+        dialogs.messageBox(openFailedMessage(dialogs, *file, *failure));
         return DrawingOutcome::Failed;
     }
     return DrawingOutcome::Done;

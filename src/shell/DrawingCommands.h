@@ -35,7 +35,8 @@ DrawingOutcome openDrawing(Document& doc, Dialogs& dialogs,
 // Whether `path` names a DXF file: it ends in .dxf, in any case.
 bool isDxfName(std::string_view path);
 
-// The message for a drawing that could not be opened.
-std::string openFailedMessage(const std::string& path, const std::string& reason);
+// The message for a drawing that could not be opened, in the user's language.
+std::string openFailedMessage(const Dialogs& dialogs, const std::string& path,
+                              const Message& reason);
 
 }  // namespace moyan

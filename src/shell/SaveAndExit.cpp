@@ -6,18 +6,18 @@
 
 namespace moyan {
 
-SaveOutcome savePicture(Dialogs& dialogs, const PictureWriter& write, const char* failureText) {
+SaveOutcome savePicture(Dialogs& dialogs, const PictureWriter& write, Text failureText) {
     const auto path = dialogs.saveFileName(texts::kSaveDialog, texts::kBitmapFilter);
     if (!path || path->empty()) return SaveOutcome::Cancelled;
     if (const auto failure = write(*path)) {
-        dialogs.messageBox(std::string(failureText) + *failure);
+        dialogs.messageBox(dialogs.compose(failureText, {*failure}));
         return SaveOutcome::Failed;
     }
     return SaveOutcome::Saved;
 }
 
 SaveOutcome saveOnLeaving(Dialogs& dialogs, const LeavingWriters& write) {
-    auto chosen = dialogs.saveFileChoice(texts::kSaveDialog, texts::kLeavingFilter);
+    auto chosen = dialogs.saveFileChoice(texts::kSaveDialog, dialogs.text(texts::kLeavingFilter));
     if (!chosen || chosen->path.empty()) return SaveOutcome::Cancelled;
     std::string& path = chosen->path;
     const std::string ext = texts::kDrawingExtension;
@@ -30,7 +30,7 @@ SaveOutcome saveOnLeaving(Dialogs& dialogs, const LeavingWriters& write) {
     }
     const bool drawing = chosen->kind == 1 || path.ends_with(ext);
     if (const auto failure = (drawing ? write.drawing : write.bitmap)(path)) {
-        dialogs.messageBox(std::string(texts::kExitSaveFailed) + *failure);
+        dialogs.messageBox(dialogs.compose(texts::kExitSaveFailed, {*failure}));
         return SaveOutcome::Failed;
     }
     return SaveOutcome::Saved;
@@ -39,20 +39,20 @@ SaveOutcome saveOnLeaving(Dialogs& dialogs, const LeavingWriters& write) {
 ExitOutcome exitProgram(CommandContext& ctx, const LeavingWriters& write,
                         const std::function<void()>& beforeSaveDialog) {
     if (!ctx.state.pictureSaved &&
-        ctx.dialogs.messageBox(texts::kSaveQuestion, MessageButtons::OkCancel,
-                               texts::kSaveQuestionTitle) == MessageAnswer::Ok) {
+        ctx.dialogs.messageBox(ctx.dialogs.text(texts::kSaveQuestion), MessageButtons::OkCancel,
+                               ctx.dialogs.text(texts::kSaveQuestionTitle)) == MessageAnswer::Ok) {
         if (beforeSaveDialog) beforeSaveDialog();
         return saveOnLeaving(ctx.dialogs, write) == SaveOutcome::Saved ? ExitOutcome::EndProgram
                                                                        : ExitOutcome::StayOpen;
     }
-    ctx.dialogs.messageBox(texts::kFarewell);
+    ctx.dialogs.messageBox(ctx.dialogs.text(texts::kFarewell));
     return ExitOutcome::EndProgram;
 }
 
 ExitOutcome closeProgram(CommandContext& ctx, const LeavingWriters& write) {
     if (ctx.state.pictureSaved) return ExitOutcome::EndProgram;
-    switch (ctx.dialogs.messageBox(texts::kSaveQuestion, MessageButtons::SaveDiscardCancel,
-                                   texts::kSaveQuestionTitle)) {
+    switch (ctx.dialogs.messageBox(ctx.dialogs.text(texts::kSaveQuestion), MessageButtons::SaveDiscardCancel,
+                                   ctx.dialogs.text(texts::kSaveQuestionTitle))) {
         case MessageAnswer::Save:
             return saveOnLeaving(ctx.dialogs, write) == SaveOutcome::Saved ? ExitOutcome::EndProgram
                                                                            : ExitOutcome::StayOpen;

@@ -9,15 +9,15 @@
 
 namespace moyan {
 
-// Writes the picture to `path` exactly as given; returns why it could not, or nothing when the
-// file was written.
+// Writes the picture to `path` exactly as given; returns why it could not, in the user's language,
+// or nothing when the file was written.
 using PictureWriter = std::function<std::optional<std::string>(const std::string& path)>;
 
 enum class SaveOutcome { Saved, Cancelled, Failed };
 
 // Asks for a file name with the save dialog and writes the picture there. A cancelled dialog
-// ends quietly; a failed write says why, after `failureText`. pictureSaved is the caller's.
-SaveOutcome savePicture(Dialogs& dialogs, const PictureWriter& write, const char* failureText);
+// ends quietly; a failed write says why, in `failureText`'s %1. pictureSaved is the caller's.
+SaveOutcome savePicture(Dialogs& dialogs, const PictureWriter& write, Text failureText);
 
 // How the save dialog offered on leaving writes: a bitmap, exactly as named, or with the second
 // kind of file (or a name ending in .moyan) a drawing file.

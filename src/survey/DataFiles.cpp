@@ -66,8 +66,9 @@ std::optional<std::string> readWholeFile(const fs::path& path) {
     return readWholeFileOrWhy(path).bytes;
 }
 
-std::string describeReadFailure(ReadFailure failure, std::string_view path) {
-    const char* reason = texts::kReadErrorReason;
+std::string describeReadFailure(const Dialogs& dialogs, ReadFailure failure,
+                                std::string_view path) {
+    Text reason = texts::kReadErrorReason;
     switch (failure) {
         case ReadFailure::NotFound:
             reason = texts::kNotFoundReason;
@@ -84,22 +85,21 @@ std::string describeReadFailure(ReadFailure failure, std::string_view path) {
         case ReadFailure::ReadError:
             break;
     }
-    return std::string(texts::kCannotOpenPrefix) + std::string(path) + texts::kCannotOpenSuffix +
-           reason;
+    return dialogs.compose(texts::kCannotOpen, {std::string(path), dialogs.text(reason)});
 }
 
 std::optional<std::vector<float>> loadDataFile(Dialogs& dialogs, std::string_view path, int fields,
-                                               int maxCount, std::string_view consequence) {
+                                               int maxCount, Text consequence) {
     const WholeFile file = readWholeFileOrWhy(pathFromUtf8(path));
     if (!file.bytes) {
-        dialogs.messageBox(describeReadFailure(file.failure, path) + "\r\n" +
-                           std::string(consequence));
+        dialogs.messageBox(describeReadFailure(dialogs, file.failure, path) + "\r\n" +
+                           dialogs.text(consequence));
         return std::nullopt;
     }
     DataRecords records = readDataRecords(*file.bytes, fields, maxCount);
     if (records.problem) {
-        dialogs.messageBox(describeItemProblem(*records.problem, maxCount) + "\r\n" +
-                           std::string(consequence));
+        dialogs.messageBox(dialogs.message(itemProblemMessage(*records.problem, maxCount)) +
+                           "\r\n" + dialogs.text(consequence));
         return std::nullopt;
     }
     return std::move(records.values);

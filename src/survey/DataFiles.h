@@ -38,13 +38,14 @@ WholeFile readWholeFileOrWhy(const std::filesystem::path& path);
 std::optional<std::string> readWholeFile(const std::filesystem::path& path);
 
 // The message for a file that could not be read: the path and the reason.
-std::string describeReadFailure(ReadFailure failure, std::string_view path);
+std::string describeReadFailure(const Dialogs& dialogs, ReadFailure failure,
+                                std::string_view path);
 
 // Reads the data file at `path` (UTF-8) as a count and records of `fields` numbers. When the
 // file cannot be opened or breaks the item syntax, a message box says what is wrong (why it
 // cannot be opened, or which item is wrong and where), followed by `consequence`, and the result
 // is nullopt.
 std::optional<std::vector<float>> loadDataFile(Dialogs& dialogs, std::string_view path, int fields,
-                                               int maxCount, std::string_view consequence);
+                                               int maxCount, Text consequence);
 
 }  // namespace moyan

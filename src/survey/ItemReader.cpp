@@ -145,32 +145,30 @@ DataRecords readDataRecords(std::string_view text, int fields, int maxCount) {
     return out;
 }
 
-std::string describeItemProblem(const ItemProblem& p, int maxCount) {
+Message itemProblemMessage(const ItemProblem& p, int maxCount) {
     using Kind = ItemProblem::Kind;
     using namespace texts;
     const std::string item = std::to_string(p.item);
     const std::string line = std::to_string(p.line);
-    if (p.kind == Kind::Ended) {
-        if (p.item == 1) return kFileEmpty;
-        return std::string(kFileEndsAfterLine) + line + kFileEndsMissingItem + item +
-               kFileEndsItemSuffix;
-    }
-    const std::string where =
-        std::string(kItemWherePrefix) + item + kItemWhereLine + line + kItemWhereSuffix;
-    const std::string quoted = where + "“" + p.text + "”";
     switch (p.kind) {
-        case Kind::Empty:
-            return where + kItemEmpty;
-        case Kind::NotANumber:
-            return quoted + kItemNotANumber;
-        case Kind::OutOfRange:
-            return quoted + kItemOutOfRange;
-        case Kind::BadCount:
-            return quoted + kItemBadCountPrefix + std::to_string(maxCount) + kItemBadCountSuffix;
         case Kind::Ended:
-            break;
+            if (p.item == 1) return {kFileEmpty, {}};
+            return {kFileEnds, {line, item}};
+        case Kind::Empty:
+            return {kItemEmpty, {item, line}};
+        case Kind::NotANumber:
+            return {kItemNotANumber, {item, line, p.text}};
+        case Kind::OutOfRange:
+            return {kItemOutOfRange, {item, line, p.text}};
+        case Kind::BadCount:
+            return {kItemBadCount, {item, line, p.text, std::to_string(maxCount)}};
     }
-    return where;
+    return {kItemWhere, {item, line}};
+}
+
+std::string describeItemProblem(const ItemProblem& p, int maxCount) {
+    const Message m = itemProblemMessage(p, maxCount);
+    return fillPlaceholders(m.text.source, m.args);
 }
 
 }  // namespace moyan

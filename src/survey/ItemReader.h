@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/Text.h"
+
 namespace moyan {
 
 // Where and why a data file stops making sense.
@@ -41,6 +43,8 @@ struct DataRecords {
 DataRecords readDataRecords(std::string_view text, int fields, int maxCount);
 
 // The message that tells the user what is wrong with the file and where.
+Message itemProblemMessage(const ItemProblem& problem, int maxCount);
+// The same in the words it is written in.
 std::string describeItemProblem(const ItemProblem& problem, int maxCount);
 
 }  // namespace moyan

@@ -33,7 +33,7 @@ void drawNodeGrid(Canvas& canvas) {
 
 void computeNodeElevations(CommandContext& ctx) {
     drawNodeGrid(ctx.canvas);
-    ctx.dialogs.messageBox(texts::kEnterDiscretePoints);
+    ctx.dialogs.messageBox(ctx.dialogs.text(texts::kEnterDiscretePoints));
     const auto source = ctx.dialogs.openFileName(texts::kOpenDataDialog, texts::kTextFileFilter);
     if (!source) return;
     const auto values =
@@ -52,17 +52,17 @@ void computeNodeElevations(CommandContext& ctx) {
     // Points very far from the grid leave every weight at zero in single precision, and huge
     // elevations overflow the sums: such a file has no meaningful result to save.
     if (!allFinite(elevations)) {
-        ctx.dialogs.messageBox(texts::kElevationOutOfRange);
+        ctx.dialogs.messageBox(ctx.dialogs.text(texts::kElevationOutOfRange));
         return;
     }
-    ctx.dialogs.messageBox(texts::kNodesComputed);
+    ctx.dialogs.messageBox(ctx.dialogs.text(texts::kNodesComputed));
 
     const auto target = ctx.dialogs.saveFileName(texts::kSaveDataDialog, texts::kTextFileFilter);
     if (!target) return;
     if (const auto failure =
             writeFileAtomically(pathFromUtf8(*target), nodeElevationFileBytes(points, elevations)))
-        ctx.dialogs.messageBox(std::string(texts::kCannotWritePrefix) + *target +
-                               texts::kCannotWriteSuffix + "\r\n" + *failure);
+        ctx.dialogs.messageBox(ctx.dialogs.compose(texts::kCannotWrite, {*target}) + "\r\n" +
+                               ctx.dialogs.text(*failure));
 }
 
 }  // namespace moyan

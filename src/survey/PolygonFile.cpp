@@ -9,7 +9,7 @@ namespace moyan {
 
 void loadPolygonFile(CommandContext& ctx) {
     DrawingState& s = ctx.state;
-    ctx.dialogs.messageBox(texts::kPolygonFileFirst);
+    ctx.dialogs.messageBox(ctx.dialogs.text(texts::kPolygonFileFirst));
     s.figureClosed = true;
     if (const auto path =
             ctx.dialogs.openFileName(texts::kOpenDataDialog, texts::kTextFileFilter)) {

@@ -34,11 +34,11 @@ void circularArray(CommandContext& ctx) {
     if (!centre) return;
 
     std::optional<int> count;
-    if (dialogs.messageBox(texts::kFullCircleQuestion, MessageButtons::YesNo,
-                           texts::kCircularArrayTitle) == MessageAnswer::Yes) {
+    if (dialogs.messageBox(dialogs.text(texts::kFullCircleQuestion), MessageButtons::YesNo,
+                           dialogs.text(texts::kCircularArrayTitle)) == MessageAnswer::Yes) {
         count = fullCircleCount(*degrees);
         if (!count) {
-            dialogs.messageBox(texts::kAngleRoundsToZero);
+            dialogs.messageBox(dialogs.text(texts::kAngleRoundsToZero));
             return;
         }
     } else {

@@ -22,10 +22,10 @@ enum class StepsOutcome { Done, Refused, Cancelled };
 // so a refusal comes before any drawing. `label` names the work in the progress dialog.
 template <class Step>
 StepsOutcome runFigureSteps(CommandContext& ctx, int count, OldOutline old, bool staysInRange,
-                            std::string_view label, Step step) {
+                            Text label, Step step) {
     DrawingState& s = ctx.state;
     const int runs = count > 0 ? count : 0;
-    const auto progress = ctx.dialogs.startProgress(label, staysInRange ? runs : 2 * runs);
+    const auto progress = ctx.dialogs.startProgress(ctx.dialogs.text(label), staysInRange ? runs : 2 * runs);
     int done = 0;
     if (!staysInRange) {
         DrawingState trial;
@@ -34,7 +34,7 @@ StepsOutcome runFigureSteps(CommandContext& ctx, int count, OldOutline old, bool
         trial.figureCount = s.figureCount;
         for (int c = 1; c <= runs; ++c) {
             if (!step(trial)) {
-                ctx.dialogs.messageBox(texts::kFigureOutOfRange);
+                ctx.dialogs.messageBox(ctx.dialogs.text(texts::kFigureOutOfRange));
                 return StepsOutcome::Refused;
             }
             if (!progress->step(++done)) return StepsOutcome::Cancelled;
@@ -57,7 +57,7 @@ StepsOutcome runFigureSteps(CommandContext& ctx, int count, OldOutline old, bool
         // holds: the message, and nothing changed.
         if (!step(s)) {
             putBack();
-            ctx.dialogs.messageBox(texts::kFigureOutOfRange);
+            ctx.dialogs.messageBox(ctx.dialogs.text(texts::kFigureOutOfRange));
             return StepsOutcome::Refused;
         }
         drawFigureOutline(ctx, s.drawColor);
