@@ -15,6 +15,7 @@
 #include "render/PictureSaving.h"
 #include "render/RecordPainter.h"
 #include "render/RecordTexts.h"
+#include "render/TranslatedText.h"
 
 namespace moyan {
 
@@ -111,7 +112,7 @@ std::optional<std::string> writeDxf(const PictureRecord& record, const QString& 
     // A coordinate takes about 24 bytes of text; the estimate only moves the progress bar.
     const double expected = 24.0 * static_cast<double>(record.valueEnd()) + 65536.0;
     double written = 0;
-    return writeFileAtomically(
+    return translatedUtf8(writeFileAtomically(
         std::filesystem::path(QFile::encodeName(path).toStdString()), [&](const WriteBytes& write) {
             return dxf::writeDxf(
                        record,
@@ -121,7 +122,7 @@ std::optional<std::string> writeDxf(const PictureRecord& record, const QString& 
                                   (!keepGoing || keepGoing(std::min(0.99, written / expected)));
                        }) &&
                    (!keepGoing || keepGoing(1.0));
-        });
+        }));
 }
 
 std::optional<std::string> writePng(const QImage& picture, const PictureRecord& record, int scale,

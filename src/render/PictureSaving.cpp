@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include "files/FileWriting.h"
+#include "render/TranslatedText.h"
 
 namespace moyan {
 
@@ -42,12 +43,12 @@ class ContentDevice : public QIODevice {
 std::optional<std::string> writeThroughQt(const QString& path,
                                           const std::function<bool(QIODevice&)>& write,
                                           const KeepGoing& keepGoing) {
-    return writeFileAtomically(
+    return translatedUtf8(writeFileAtomically(
         std::filesystem::path(QFile::encodeName(path).toStdString()), [&](const WriteBytes& bytes) {
             ContentDevice device(bytes, [&] { return !keepGoing || keepGoing(1.0); });
             const bool wrote = write(device);
             return wrote && !device.failed();
-        });
+        }));
 }
 
 std::optional<std::string> writeBitmap(const QImage& image, const QString& path) {

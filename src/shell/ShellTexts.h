@@ -52,10 +52,12 @@ inline constexpr Text kDontRecoverButton = MOYAN_TEXT("Shell", "不恢复");
 // Start window, splash and About box.
 inline constexpr Text kProductName = MOYAN_TEXT("Shell", "我的墨砚画板");
 inline constexpr const char* kStartWord = "DEREZ";
-inline constexpr Text kVersionPrefix = MOYAN_TEXT("Shell", "版本 ");
+// The major, minor and revision numbers, as "1.2.3".
+inline constexpr Text kVersion = MOYAN_TEXT("Shell", "版本 %1");
 inline constexpr Text kSplashCaption = MOYAN_TEXT("Shell", "绘卷功课");
 inline constexpr Text kMotto = MOYAN_TEXT("Shell", "言力所能及之言，做力所难及之事，思力所不及之思");
-inline constexpr Text kAboutCaptionPrefix = MOYAN_TEXT("Shell", "关于 ");
+// The program's title goes in place of %1.
+inline constexpr Text kAboutCaption = MOYAN_TEXT("Shell", "关于 %1");
 inline constexpr Text kAboutSentence =
     MOYAN_TEXT("Shell", "    通过本程序可以绘制一些精美的几何图案，请在使用后提出宝贵的建议。");
 // The About description around the fixed sentence: who wrote the program before it, and after
@@ -68,8 +70,7 @@ inline constexpr Text kAboutClosingLines[] = {
     MOYAN_TEXT("Shell", "欢迎来信交流绘图与几何的心得。"), MOYAN_TEXT("Shell", "祝您使用愉快！"),
     MOYAN_TEXT("Shell", "墨砚工作室")};
 // The release date as the About box writes it: year and month.
-inline constexpr Text kYearSuffix = MOYAN_TEXT("Shell", " 年 ");
-inline constexpr Text kMonthSuffix = MOYAN_TEXT("Shell", " 月");
+inline constexpr Text kReleaseDate = MOYAN_TEXT("Shell", "%1 年 %2 月");
 // The splash's eight credits; a click on one of the first five goes on to the main window.
 inline constexpr Text kSplashCredits[] = {
     MOYAN_TEXT("Shell", "程序设计：墨砚工作室"), MOYAN_TEXT("Shell", "界面设计：墨砚工作室"),
@@ -88,11 +89,11 @@ inline constexpr Text kOptionsHeading = MOYAN_TEXT("Shell", "选项：");
 inline constexpr Text kHelpOption = MOYAN_TEXT("Shell", "显示本帮助并退出。");
 inline constexpr Text kVersionOption = MOYAN_TEXT("Shell", "显示版本并退出。");
 inline constexpr Text kNoIntroOption = MOYAN_TEXT("Shell", "跳过开始窗口与封面，直接打开主窗口。");
-inline constexpr Text kUnknownOption = MOYAN_TEXT("Shell", "未知的选项：");
-inline constexpr Text kUnexpectedArgument = MOYAN_TEXT("Shell", "多余的参数：");
-inline constexpr Text kOptionTakesNoValue = MOYAN_TEXT("Shell", "这个选项不带值：");
-inline constexpr Text kOptionNeedsValue = MOYAN_TEXT("Shell", "这个选项缺少值：");
-inline constexpr Text kOptionValueApart = MOYAN_TEXT("Shell", "这个选项的值要用空格与它隔开：");
+inline constexpr Text kUnknownOption = MOYAN_TEXT("Shell", "未知的选项：%1");
+inline constexpr Text kUnexpectedArgument = MOYAN_TEXT("Shell", "多余的参数：%1");
+inline constexpr Text kOptionTakesNoValue = MOYAN_TEXT("Shell", "这个选项不带值：%1");
+inline constexpr Text kOptionNeedsValue = MOYAN_TEXT("Shell", "这个选项缺少值：%1");
+inline constexpr Text kOptionValueApart = MOYAN_TEXT("Shell", "这个选项的值要用空格与它隔开：%1");
 // After the version line of --version.
 inline constexpr Text kLicenceLines[] = {
     MOYAN_TEXT("Shell",
@@ -101,14 +102,17 @@ inline constexpr Text kLicenceLines[] = {
     MOYAN_TEXT("Shell",
                "这是自由软件：您可以自由地修改和再发布它。在法律允许的范围内，本软件不提供任何担保。")};
 
-// Starting without a display. A text ending in "=" is followed by the variable's value and "）".
+// Starting without a display. %1 is the variable's value or the platform named, %2 the
+// platforms installed, joined by kListSeparator.
 inline constexpr Text kNoDisplay = MOYAN_TEXT("Shell", "无法连接到图形显示（DISPLAY 未设置）");
-inline constexpr Text kDisplayUnreachable = MOYAN_TEXT("Shell", "无法连接到图形显示（DISPLAY=");
-inline constexpr Text kWaylandUnreachable = MOYAN_TEXT("Shell", "无法连接到图形显示（WAYLAND_DISPLAY=");
-inline constexpr Text kNoWaylandDisplay = MOYAN_TEXT("Shell", "无法连接到图形显示（WAYLAND_DISPLAY 未设置）");
-inline constexpr Text kUnknownPlatform = MOYAN_TEXT("Shell", "没有这个图形平台：");
+inline constexpr Text kDisplayUnreachable = MOYAN_TEXT("Shell", "无法连接到图形显示（DISPLAY=%1）");
+inline constexpr Text kWaylandUnreachable =
+    MOYAN_TEXT("Shell", "无法连接到图形显示（WAYLAND_DISPLAY=%1）");
+inline constexpr Text kNoWaylandDisplay =
+    MOYAN_TEXT("Shell", "无法连接到图形显示（WAYLAND_DISPLAY 未设置）");
+inline constexpr Text kUnknownPlatform = MOYAN_TEXT("Shell", "没有这个图形平台：%1（可用的有：%2）");
 inline constexpr Text kUnknownPlatformFromEnvironment =
-    MOYAN_TEXT("Shell", "环境变量 QT_QPA_PLATFORM 指定的图形平台不存在：");
-inline constexpr Text kAvailablePlatforms = MOYAN_TEXT("Shell", "（可用的有：");
+    MOYAN_TEXT("Shell", "环境变量 QT_QPA_PLATFORM 指定的图形平台不存在：%1（可用的有：%2）");
+inline constexpr Text kListSeparator = MOYAN_TEXT("Shell", "、");
 
 }  // namespace moyan::texts

@@ -7,6 +7,7 @@
 
 #include "dialogs/Dialogs.h"
 #include "model/ModelTexts.h"
+#include "render/TranslatedText.h"
 #include "shell/ShellTexts.h"
 #include "ui/intro/Artwork.h"
 #include "ui/intro/SysInfo.h"
@@ -17,16 +18,16 @@
 namespace moyan {
 
 std::string aboutDescription() {
-    std::string text = std::string(texts::kAboutCredits) + "\r\n" + texts::kAboutSentence;
+    std::string text =
+        translatedUtf8(texts::kAboutCredits) + "\r\n" + translatedUtf8(texts::kAboutSentence);
     for (int i = 0; i < 7; ++i) text += "\r\n";
-    for (const char* line : texts::kAboutClosingLines) text += std::string(line) + "\r\n";
+    for (const Text& line : texts::kAboutClosingLines) text += translatedUtf8(line) + "\r\n";
     return text + releaseDateText();
 }
 
 AboutBox::AboutBox(Dialogs& dialogs, QWidget* mainWindow)
     : ModelessDialog("frmAbout", "", mainWindow) {
-    setWindowTitle(QString::fromUtf8(texts::kAboutCaptionPrefix) +
-                   QString::fromUtf8(texts::kAppTitle));
+    setWindowTitle(translated(texts::kAboutCaption).arg(translated(texts::kAppTitle)));
     setFixedSize(470, 400);
 
     auto* icon = placeLabel("picIcon", {}, this, QRect(16, 16, 40, 40));
@@ -34,7 +35,7 @@ AboutBox::AboutBox(Dialogs& dialogs, QWidget* mainWindow)
     QFont titleFont = font();
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.6);
     titleFont.setBold(true);
-    placeLabel("lblTitle", QString::fromUtf8(texts::kAppTitle), this, QRect(80, 14, 370, 30))
+    placeLabel("lblTitle", translated(texts::kAppTitle), this, QRect(80, 14, 370, 30))
         ->setFont(titleFont);
     placeLabel("lblVersion", toQString(versionText()), this, QRect(80, 48, 370, 20));
     auto* description = placeLabel("lblDescription", fromWindowsLines(aboutDescription()), this,
@@ -59,9 +60,9 @@ AboutBox::AboutBox(Dialogs& dialogs, QWidget* mainWindow)
     }
     placeLabel("lblDisclaimer", {}, this, QRect(16, 324, 300, 60))->setWordWrap(true);
 
-    auto* ok = placeButton("cmdOK", texts::kOk, this, QRect(350, 322, 105, 30));
+    auto* ok = placeButton("cmdOK", translated(texts::kOk), this, QRect(350, 322, 105, 30));
     auto* sysInfo =
-        placeButton("cmdSysInfo", texts::kSysInfoButton, this, QRect(350, 360, 105, 30));
+        placeButton("cmdSysInfo", translated(texts::kSysInfoButton), this, QRect(350, 360, 105, 30));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, [this] { finish(); });
     connect(sysInfo, &QPushButton::clicked, this, [&dialogs] { startSysInfo(dialogs); });

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include "render/TranslatedText.h"
 #include "shell/ShellTexts.h"
 #include "ui/intro/VersionText.h"
 #include "ui/widgets/DialogParts.h"
@@ -35,7 +36,7 @@ QPixmap makeSplashLogo() {
 
 SplashWindow::SplashWindow() {
     setObjectName("frmSplash");
-    setWindowTitle(QString::fromUtf8(texts::kSplashCaption));
+    setWindowTitle(translated(texts::kSplashCaption));
     setAttribute(Qt::WA_DeleteOnClose);
     setFocusPolicy(Qt::StrongFocus);
     setFixedSize(500, 320);
@@ -54,20 +55,20 @@ SplashWindow::SplashWindow() {
     nameFont.setFamilies({QString::fromUtf8("隶书"), "LiSu"});
     nameFont.setPointSizeF(21.75);
     nameFont.setBold(true);
-    placeLabel("lblProductName", QString::fromUtf8(texts::kProductName), frame,
+    placeLabel("lblProductName", translated(texts::kProductName), frame,
                QRect(120, 20, 350, 44))
         ->setFont(nameFont);
     auto* version =
         placeLabel("lblVersion", toQString(versionText()), frame, QRect(120, 70, 350, 20));
     auto* motto =
-        placeLabel("lblWarning", QString::fromUtf8(texts::kMotto), frame, QRect(20, 100, 444, 40));
+        placeLabel("lblWarning", translated(texts::kMotto), frame, QRect(20, 100, 444, 40));
     motto->setWordWrap(true);
 
     QList<QWidget*> inert{version};
     for (int i = 0; i < static_cast<int>(std::size(texts::kSplashCredits)); ++i) {
         const QRect place(20 + (i % 2) * 230, 150 + (i / 2) * 34, 220, 26);
         auto* credit = placeLabel(qPrintable(QString("lblCredit%1").arg(i + 1)),
-                                  QString::fromUtf8(texts::kSplashCredits[i]), frame, place);
+                                  translated(texts::kSplashCredits[i]), frame, place);
         if (i >= texts::kSplashCreditsThatClose) inert.append(credit);
     }
     // The version and the last credits take their clicks without passing them on.

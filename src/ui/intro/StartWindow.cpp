@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "render/RasterCanvas.h"
+#include "render/TranslatedText.h"
 #include "shell/ShellTexts.h"
 #include "ui/widgets/DialogParts.h"
 #include "ui/widgets/Twips.h"
@@ -76,7 +77,7 @@ StartWindow::StartWindow(bool runTimer) {
     }
     setMask(shape);
 
-    label_ = new QLabel(QString::fromUtf8(texts::kProductName), this);
+    label_ = new QLabel(translated(texts::kProductName), this);
     label_->setObjectName("Label1");
     QFont labelFont;
     labelFont.setFamilies({QString::fromUtf8("隶书"), "LiSu"});

@@ -52,7 +52,7 @@ QString findSystemInfoTool() {
 void startSysInfo(Dialogs& dialogs) {
     const QString tool = findSystemInfoTool();
     if (tool.isEmpty() || !QProcess::startDetached(tool, {}))
-        dialogs.messageBox(texts::kSysInfoUnavailable);
+        dialogs.messageBox(dialogs.text(texts::kSysInfoUnavailable));
 }
 
 }  // namespace moyan

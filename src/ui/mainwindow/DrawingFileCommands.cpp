@@ -10,6 +10,7 @@
 #include <QToolBar>
 
 #include "shell/DrawingCommands.h"
+#include "render/TranslatedText.h"
 #include "shell/ShellTexts.h"
 #include "ui/mainwindow/Commands.h"
 #include "ui/mainwindow/Form1.h"
@@ -34,7 +35,7 @@ void Form1::updateRecentMenu() {
     menu->clear();
     const QStringList paths = RecentDrawings().paths();
     if (paths.isEmpty()) {
-        QAction* none = menu->addAction(QString::fromUtf8(texts::kRecentEmpty));
+        QAction* none = menu->addAction(translated(texts::kRecentEmpty));
         none->setObjectName("zjdkw");
         none->setEnabled(false);
         return;
@@ -55,8 +56,7 @@ void Form1::openRecent(const QString& path) {
         if (!QFileInfo(path).isFile()) {
             RecentDrawings().remove(path);
             updateRecentMenu();
-            dialogs().messageBox(texts::kRecentMissing + path.toStdString() +
-                                 texts::kRecentMissingEnd);
+            dialogs().messageBox(dialogs().compose(texts::kRecentMissing, {path.toStdString()}));
             return;
         }
         remember(*this, openDrawing(document(), dialogs(), path.toStdString()));
@@ -75,7 +75,7 @@ void Form1::print() {
     QPrintPreviewDialog preview(&printer, this);
     preview.setObjectName("PrintPreview");
     // True scale unless the user asks the picture to fill the page.
-    QAction* fit = new QAction(QString::fromUtf8(texts::kPrintFitToPage), &preview);
+    QAction* fit = new QAction(translated(texts::kPrintFitToPage), &preview);
     fit->setObjectName("fitToPage");
     fit->setCheckable(true);
     if (auto* bar = preview.findChild<QToolBar*>()) {

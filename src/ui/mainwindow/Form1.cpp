@@ -18,6 +18,7 @@
 
 #include "canvas/CanvasMapping.h"
 #include "model/ModelTexts.h"
+#include "render/TranslatedText.h"
 #include "ui/intro/Artwork.h"
 #include "ui/mainwindow/CanvasView.h"
 #include "ui/mainwindow/ClientFit.h"
@@ -94,7 +95,7 @@ Form1::Form1(std::unique_ptr<Dialogs> dialogs, ProgramSettings* settings, QWidge
       canvas_(static_cast<RasterCanvas&>(document_.canvas())),
       dialogs_(std::move(dialogs)) {
     setObjectName("Form1");
-    setWindowTitle(QString::fromUtf8(texts::kAppTitle));
+    setWindowTitle(translated(texts::kAppTitle));
     setWindowIcon(makeAppIcon());
     if (!dialogs_) {
         auto real = std::make_unique<QtDialogs>(this);
@@ -272,7 +273,7 @@ void Form1::updateHistoryActions() {
 }
 
 void Form1::updateTitle() {
-    const QString app = QString::fromUtf8(texts::kAppTitle);
+    const QString app = translated(texts::kAppTitle);
     if (document_.filePath().empty()) {
         setWindowTitle(app);
         setWindowModified(false);

@@ -26,7 +26,10 @@ PictureWriter bitmapWriter(Form1& w) {
 
 // On leaving, the drawing may be kept as a bitmap or as a drawing file.
 LeavingWriters leavingWriters(Form1& w) {
-    return {bitmapWriter(w), [&w](const std::string& path) { return w.document().saveAs(path); }};
+    return {bitmapWriter(w), [&w](const std::string& path) -> std::optional<std::string> {
+                if (const auto failure = w.document().saveAs(path)) return w.dialogs().text(*failure);
+                return std::nullopt;
+            }};
 }
 
 SaveOutcome save(Form1& w) { return savePicture(w.dialogs(), bitmapWriter(w), texts::kSaveFailed); }

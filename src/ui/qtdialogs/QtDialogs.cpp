@@ -16,6 +16,7 @@
 
 #include "model/ModelTexts.h"
 #include "render/RasterCanvas.h"
+#include "render/TranslatedText.h"
 #include "shell/ShellTexts.h"
 #include "ui/qtdialogs/QtDialogTexts.h"
 #include "ui/widgets/ProgramSettingsStore.h"
@@ -107,7 +108,7 @@ class QtProgress : public Progress {
   private:
     void open() {
         dialog_ = std::make_unique<QProgressDialog>(parent_);
-        dialog_->setWindowTitle(QString::fromUtf8(texts::kAppTitle));
+        dialog_->setWindowTitle(translated(texts::kAppTitle));
         dialog_->setLabelText(label_);
         dialog_->setCancelButtonText(QString::fromUtf8(texts::kCancelLongCommand));
         dialog_->setRange(0, total_);
@@ -137,7 +138,7 @@ std::unique_ptr<Progress> QtDialogs::startProgress(std::string_view label, int t
 MessageAnswer QtDialogs::messageBox(std::string_view text, MessageButtons buttons,
                                     std::string_view title) {
     QMessageBox box(parent_);
-    box.setWindowTitle(title.empty() ? QString::fromUtf8(texts::kAppTitle) : toQString(title));
+    box.setWindowTitle(title.empty() ? translated(texts::kAppTitle) : toQString(title));
     box.setText(fromWindowsLines(text));
     switch (buttons) {
         case MessageButtons::Ok:
@@ -154,15 +155,15 @@ MessageAnswer QtDialogs::messageBox(std::string_view text, MessageButtons button
         case MessageButtons::RecoverOrNot:
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
             box.setEscapeButton(QMessageBox::No);
-            box.button(QMessageBox::Yes)->setText(QString::fromUtf8(texts::kRecoverButton));
-            box.button(QMessageBox::No)->setText(QString::fromUtf8(texts::kDontRecoverButton));
+            box.button(QMessageBox::Yes)->setText(translated(texts::kRecoverButton));
+            box.button(QMessageBox::No)->setText(translated(texts::kDontRecoverButton));
             break;
         case MessageButtons::SaveDiscardCancel:
             box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
             box.setEscapeButton(QMessageBox::Cancel);
             // Qt's Chinese translation calls Discard "丢弃" (or "关闭且不保存" under GNOME);
             // beside 保存 the answer reads 不保存.
-            box.button(QMessageBox::Discard)->setText(QString::fromUtf8(texts::kDiscardButton));
+            box.button(QMessageBox::Discard)->setText(translated(texts::kDiscardButton));
             break;
     }
     switch (box.exec()) {
@@ -183,9 +184,13 @@ MessageAnswer QtDialogs::messageBox(std::string_view text, MessageButtons button
     }
 }
 
+std::string QtDialogs::text(Text t) const {
+    return QCoreApplication::translate(t.context, t.source).toStdString();
+}
+
 std::optional<std::string> QtDialogs::inputBox(std::string_view prompt) {
     QInputDialog dialog(parent_);
-    dialog.setWindowTitle(QString::fromUtf8(texts::kAppTitle));
+    dialog.setWindowTitle(translated(texts::kAppTitle));
     dialog.setLabelText(fromWindowsLines(prompt));
     dialog.setInputMode(QInputDialog::TextInput);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;

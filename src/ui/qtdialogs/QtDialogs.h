@@ -19,6 +19,7 @@ class QtDialogs : public Dialogs {
     MessageAnswer messageBox(std::string_view text, MessageButtons buttons,
                              std::string_view title) override;
     std::optional<std::string> inputBox(std::string_view prompt) override;
+    std::string text(Text t) const override;
     std::optional<std::string> openFileName(std::string_view dialogName,
                                             std::string_view filter) override;
     std::optional<std::string> saveFileName(std::string_view dialogName,

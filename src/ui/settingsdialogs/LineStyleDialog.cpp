@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "canvas/Canvas.h"
+#include "render/TranslatedText.h"
 #include "shell/ShellTexts.h"
 #include "ui/widgets/DialogParts.h"
 
@@ -59,7 +60,7 @@ std::vector<int> patternOf(int style) {
 }  // namespace
 
 LineStyleDialog::LineStyleDialog(Canvas& canvas, QWidget* mainWindow)
-    : ModelessDialog("form2", texts::kLineStyleCaption, mainWindow) {
+    : ModelessDialog("form2", translated(texts::kLineStyleCaption), mainWindow) {
     setFixedSize(240, 300);
     int top = 10;
     for (int style = kSolid; style <= kInsideSolid; ++style) {
@@ -73,7 +74,7 @@ LineStyleDialog::LineStyleDialog(Canvas& canvas, QWidget* mainWindow)
                 [&canvas, style] { canvas.setDrawStyle(static_cast<std::int16_t>(style)); });
         top += 34;
     }
-    auto* ok = placeButton("Command1", texts::kOk, this, QRect(80, 255, 80, 30));
+    auto* ok = placeButton("Command1", translated(texts::kOk), this, QRect(80, 255, 80, 30));
     connect(ok, &QPushButton::clicked, this, [this] { finish(); });
 }
 

@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <algorithm>
 
+#include "render/TranslatedText.h"
 #include "shell/ShellTexts.h"
 #include "ui/widgets/DialogParts.h"
 
@@ -40,7 +41,7 @@ class MarkerPicture : public QWidget {
 }  // namespace
 
 PointStyleDialog::PointStyleDialog(ProgramSettings& settings, QWidget* mainWindow)
-    : ModelessDialog("psyle", texts::kPointStyleCaption, mainWindow) {
+    : ModelessDialog("psyle", translated(texts::kPointStyleCaption), mainWindow) {
     setFixedSize(160, 210);
     const struct {
         const char* option;
@@ -63,7 +64,7 @@ PointStyleDialog::PointStyleDialog(ProgramSettings& settings, QWidget* mainWindo
             picture->setObjectName(row.picture);
             picture->setGeometry(70, top, 28, 28);
         } else {
-            placeLabel("Label1", QString::fromUtf8(texts::kDefaultPointStyle), this,
+            placeLabel("Label1", translated(texts::kDefaultPointStyle), this,
                        QRect(70, top, 60, 28));
         }
         const PointStyle style = row.style;
@@ -71,7 +72,7 @@ PointStyleDialog::PointStyleDialog(ProgramSettings& settings, QWidget* mainWindo
                 [&settings, style] { settings.pointStyle = style; });
         top += 38;
     }
-    auto* ok = placeButton("Command1", texts::kOk, this, QRect(40, 170, 80, 30));
+    auto* ok = placeButton("Command1", translated(texts::kOk), this, QRect(40, 170, 80, 30));
     connect(ok, &QPushButton::clicked, this, [this] { finish(); });
 }
 

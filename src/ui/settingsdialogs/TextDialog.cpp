@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "render/RasterCanvas.h"
+#include "render/TranslatedText.h"
 #include "shell/ShellTexts.h"
 #include "ui/widgets/DialogParts.h"
 
@@ -23,15 +24,15 @@ TextFont fromQFont(const QFont& font, TextFont into) {
 }
 
 TextDialog::TextDialog(Canvas& canvas, QWidget* mainWindow)
-    : ModelessDialog("wzhi", texts::kTextCaption, mainWindow),
+    : ModelessDialog("wzhi", translated(texts::kTextCaption), mainWindow),
       canvas_(canvas),
       heldFont_(toQFont(canvas.textFont())) {
     setFixedSize(300, 110);
     text_ = new QLineEdit(this);
     text_->setObjectName("Text1");
     text_->setGeometry(15, 15, 270, 28);
-    auto* font = placeButton("Command1", texts::kFontButton, this, QRect(40, 60, 90, 32));
-    auto* ok = placeButton("Command2", texts::kOk, this, QRect(170, 60, 90, 32));
+    auto* font = placeButton("Command1", translated(texts::kFontButton), this, QRect(40, 60, 90, 32));
+    auto* ok = placeButton("Command2", translated(texts::kOk), this, QRect(170, 60, 90, 32));
     connect(font, &QPushButton::clicked, this, [this] { chooseFont(); });
     connect(ok, &QPushButton::clicked, this, [this] {
         const std::string text = text_->text().toStdString();

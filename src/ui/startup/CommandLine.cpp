@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/ModelTexts.h"
+#include "render/TranslatedText.h"
 #include "shell/ShellTexts.h"
 #include "ui/intro/VersionText.h"
 
@@ -65,23 +66,24 @@ const Option* findOption(const std::string& name) {
 std::string helpText() {
     const struct {
         const char* names;
-        const char* text;
+        Text text;
     } options[] = {{"-h, --help", texts::kHelpOption},
                    {"-v, --version", texts::kVersionOption},
                    {"--no-intro", texts::kNoIntroOption}};
-    std::string text = std::string(texts::kUsage) + "\n" + texts::kCommandLineSummary + "\n\n" +
-                       texts::kOptionsHeading + "\n";
+    std::string text = translatedUtf8(texts::kUsage) + "\n" +
+                       translatedUtf8(texts::kCommandLineSummary) + "\n\n" +
+                       translatedUtf8(texts::kOptionsHeading) + "\n";
     for (const auto& o : options) {
         std::string line = std::string("  ") + o.names;
         line.resize(18, ' ');
-        text += line + o.text + "\n";
+        text += line + translatedUtf8(o.text) + "\n";
     }
     return text;
 }
 
 std::string versionAndLicence() {
-    std::string text = std::string(texts::kAppTitle) + " " + moyan::versionText() + "\n";
-    for (const char* line : texts::kLicenceLines) text += std::string(line) + "\n";
+    std::string text = translatedUtf8(texts::kAppTitle) + " " + moyan::versionText() + "\n";
+    for (const Text& line : texts::kLicenceLines) text += translatedUtf8(line) + "\n";
     return text;
 }
 
@@ -89,11 +91,11 @@ std::string versionAndLicence() {
 
 CommandLine readCommandLine(const QStringList& arguments) {
     CommandLine result;
-    auto fail = [&result](const char* fault, const std::string& argument) {
+    auto fail = [&result](Text fault, const std::string& argument) {
         result.exit = true;
         result.status = 2;
         result.out.clear();
-        result.err = fault + argument + "\n\n" + helpText();
+        result.err = fillPlaceholders(translatedUtf8(fault), {argument}) + "\n\n" + helpText();
         return result;
     };
     bool help = false;

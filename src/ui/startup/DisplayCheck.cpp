@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "model/Text.h"
+#include "render/TranslatedText.h"
 #include "shell/ShellTexts.h"
 
 #ifdef MOYAN_HAVE_XCB
@@ -40,7 +42,7 @@ bool startsWith(const std::string& text, const char* prefix) { return text.rfind
 
 std::string joined(const std::vector<std::string>& names) {
     std::string text;
-    for (const std::string& name : names) text += (text.empty() ? "" : "、") + name;
+    for (const std::string& name : names) text += (text.empty() ? "" : translatedUtf8(texts::kListSeparator)) + name;
     return text;
 }
 
@@ -50,14 +52,17 @@ std::optional<StartFailure> platformFailure(const std::string& platform,
                                             const DisplaySystem& system) {
     if (startsWith(platform, "xcb")) {
         const std::string display = system.display.value_or("");
-        if (display.empty()) return StartFailure{1, texts::kNoDisplay};
+        if (display.empty()) return StartFailure{1, translatedUtf8(texts::kNoDisplay)};
         if (!system.xServerAnswers(display))
-            return StartFailure{1, texts::kDisplayUnreachable + display + "）"};
+            return StartFailure{
+                1, fillPlaceholders(translatedUtf8(texts::kDisplayUnreachable), {display})};
     } else if (startsWith(platform, "wayland")) {
         if (!system.waylandAnswers()) {
             const std::string display = system.waylandDisplay.value_or("");
-            return StartFailure{1, display.empty() ? std::string(texts::kNoWaylandDisplay)
-                                                   : texts::kWaylandUnreachable + display + "）"};
+            return StartFailure{
+                1, display.empty()
+                       ? translatedUtf8(texts::kNoWaylandDisplay)
+                       : fillPlaceholders(translatedUtf8(texts::kWaylandUnreachable), {display})};
         }
     }
     return std::nullopt;
@@ -116,9 +121,10 @@ std::optional<StartFailure> checkDisplay(const CommandLine& commandLine,
         if (!first) first = failure;
     }
     if (first) return first;
-    std::string message =
-        fromCommandLine ? texts::kUnknownPlatform : texts::kUnknownPlatformFromEnvironment;
-    message += named + texts::kAvailablePlatforms + joined(installed) + "）";
+    const std::string message = fillPlaceholders(
+        translatedUtf8(fromCommandLine ? texts::kUnknownPlatform
+                                       : texts::kUnknownPlatformFromEnvironment),
+        {named, joined(installed)});
     return StartFailure{fromCommandLine ? 2 : 1, message};
 }
 

@@ -62,13 +62,14 @@ void AutosaveClaim::forget(const QString& autosave) {
 void offerRecovery(Form1& form, const QStringList& autosaves) {
     for (const QString& autosave : autosaves) {
         form.runCommand([&form, &autosave] {
-            if (form.dialogs().messageBox(texts::kRecoverQuestion, MessageButtons::RecoverOrNot) !=
+            if (form.dialogs().messageBox(form.dialogs().text(texts::kRecoverQuestion), MessageButtons::RecoverOrNot) !=
                 MessageAnswer::Yes)
                 return;
             // A second one recovered would replace the first: offer to keep it first.
             if (!offerToSave(form.document(), form.dialogs())) return;
             if (const auto failure = form.document().recover(autosave.toStdString()))
-                form.dialogs().messageBox(openFailedMessage(autosave.toStdString(), *failure));
+                form.dialogs().messageBox(
+                    openFailedMessage(form.dialogs(), autosave.toStdString(), *failure));
         });
         AutosaveClaim::forget(autosave);
     }
