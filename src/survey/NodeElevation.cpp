@@ -61,7 +61,7 @@ void computeNodeElevations(CommandContext& ctx) {
     if (!target) return;
     if (const auto failure =
             writeFileAtomically(pathFromUtf8(*target), nodeElevationFileBytes(points, elevations)))
-        ctx.dialogs.messageBox(ctx.dialogs.compose(texts::kCannotWrite, {*target}) + "\r\n" +
+        ctx.dialogs.messageBox(ctx.dialogs.compose(texts::kNodesNotWritten, {*target}) + "\r\n" +
                                ctx.dialogs.text(*failure));
 }
 

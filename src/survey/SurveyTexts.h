@@ -20,7 +20,7 @@ inline constexpr Text kNodesComputed = MOYAN_TEXT("Survey", "结点高程已经�
 inline constexpr Text kNothingComputed = MOYAN_TEXT("Survey", "没有计算结点高程。");
 inline constexpr Text kElevationOutOfRange =
     MOYAN_TEXT("Survey", "有结点的高程超出了单精度数的范围（离散点离网格太远，或高程太大），数据没有保存。");
-inline constexpr Text kCannotWrite = MOYAN_TEXT("Survey", "无法写入文件“%1”，结点高程没有保存。");
+inline constexpr Text kNodesNotWritten = MOYAN_TEXT("Survey", "无法写入文件“%1”，结点高程没有保存。");
 
 // The headings of the node elevation file, and the same texts in GBK, the file's encoding.
 inline constexpr const char* kPointsHeading = "您输入的离散点坐标是：";

@@ -109,7 +109,7 @@ void computeNodes(std::string_view text, bool save) {
     checkMessages(dialogs);
     const DataRecords r = readDataRecords(text, 3, kMostSurveyPoints);
     const bool computed =
-        !dialogs.messages().empty() && dialogs.messages().back() == texts::kNodesComputed;
+        !dialogs.messages().empty() && dialogs.messages().back() == texts::kNodesComputed.source;
     if (r.problem) check(!computed, "nothing is computed from a broken file");
     if (!computed || !save) {
         check(!std::filesystem::exists(target), "no result file without a result");

@@ -16,10 +16,10 @@ using namespace moyan;
 using fuzz::check;
 
 bool knownReason(const std::string& why) {
-    for (const char* r : {texts::kDrawingFileEmpty, texts::kDrawingFileTruncated,
-                          texts::kDrawingFileDamaged, texts::kDrawingFileForeign})
+    for (const char* r : {texts::kDrawingFileEmpty.source, texts::kDrawingFileTruncated.source,
+                          texts::kDrawingFileDamaged.source, texts::kDrawingFileForeign.source})
         if (why == r) return true;
-    return why.rfind(texts::kDrawingFileNewer, 0) == 0;
+    return why.rfind(texts::kDrawingFileNewer.source, 0) == 0;
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ TEST_F(CurveCommandsTest, BezierWithoutPointsSaysSoAndPutsTheFocusOnThePointTool
         clickButton("pointinput");  // empties the control list, enables the canvas, caret to Text5
         ASSERT_EQ(QApplication::focusWidget(), find<QLineEdit>("Text5"));
         run(c.control, c.isMenu);
-        EXPECT_EQ(dialogs->messages(), std::vector<std::string>{texts::kEnterBasePointsFirst});
+        EXPECT_EQ(dialogs->messages(), std::vector<std::string>{texts::kEnterBasePointsFirst.source});
         EXPECT_EQ(QApplication::focusWidget(), find<QPushButton>("pointinput"));
         EXPECT_EQ(form->canvas().enabled(), c.enabledAfter);
     }
@@ -72,8 +72,8 @@ TEST_F(CurveCommandsTest, SplineButtonAndItsDisabledMenuItemOnlyShowTheMessage) 
     EXPECT_FALSE(item->isEnabled());
     item->setEnabled(true);  // only to reach the command behind it
     item->trigger();
-    EXPECT_EQ(dialogs->messages(), (std::vector<std::string>{texts::kFeatureInDevelopment,
-                                                             texts::kFeatureInDevelopment}));
+    EXPECT_EQ(dialogs->messages(), (std::vector<std::string>{texts::kFeatureInDevelopment.source,
+                                                             texts::kFeatureInDevelopment.source}));
     EXPECT_EQ(form->canvas().image(), before);
     EXPECT_TRUE(form->canvas().enabled());
 }
@@ -102,7 +102,7 @@ TEST_F(CurveCommandsTest, FivePointCurveWithoutPointsSaysSoAndStillDisablesTheCa
         dialogs->shown.clear();
         clickButton("pointinput");
         run(control, isMenu);
-        EXPECT_EQ(dialogs->messages(), std::vector<std::string>{texts::kEnterPointsFirst});
+        EXPECT_EQ(dialogs->messages(), std::vector<std::string>{texts::kEnterPointsFirst.source});
         EXPECT_FALSE(form->canvas().enabled());
     }
 }

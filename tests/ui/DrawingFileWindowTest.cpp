@@ -51,7 +51,7 @@ struct DrawingFileWindowTest : FormFixture {
     void askedToSave(std::size_t messagesBefore, const char* what) {
         const auto m = dialogs->messages();
         ASSERT_GT(m.size(), messagesBefore) << what;
-        EXPECT_EQ(m[messagesBefore], texts::kSaveQuestion) << what;
+        EXPECT_EQ(m[messagesBefore], texts::kSaveQuestion.source) << what;
     }
 };
 
@@ -74,7 +74,7 @@ TEST_F(DrawingFileWindowTest, CancellingTheSaveDialogOnExitGoesBackWithNothingCh
         EXPECT_TRUE(form->state() == state) << control;
         ASSERT_EQ(dialogs->shown.size(), 2u) << control;
         EXPECT_EQ(dialogs->shown[1].kind, "save");
-        EXPECT_EQ(dialogs->shown[1].title, texts::kLeavingFilter);
+        EXPECT_EQ(dialogs->shown[1].title, texts::kLeavingFilter.source);
     }
 }
 
@@ -188,7 +188,7 @@ TEST_F(DrawingFileWindowTest, ABadFileIsNamedWithItsReasonAndTheDrawingStays) {
     dialogs->files.push_back(file("bad.moyan"));
     trigger("dkht");
     EXPECT_EQ(dialogs->messages().back(),
-              "不能打开绘图“" + file("bad.moyan") + "”：" + texts::kDrawingFileForeign);
+              "不能打开绘图“" + file("bad.moyan") + "”：" + texts::kDrawingFileForeign.source);
     EXPECT_EQ(form->canvas().image(), before);
     EXPECT_TRUE(form->history().canUndo());
     EXPECT_EQ(form->windowTitle(), QString("墨砚画板"));

@@ -34,7 +34,7 @@ TEST_F(FillWindowCommandsTest, LoadWithOkLeavesTheFocusAndTakesCornersFromTheMou
     text6->setFocus();
     dialogs->messageAnswers.push_back(MessageAnswer::Ok);
     find<QPushButton>("load")->click();
-    EXPECT_EQ(dialogs->messages(), std::vector<std::string>{texts::kWindowEntryQuestion});
+    EXPECT_EQ(dialogs->messages(), std::vector<std::string>{texts::kWindowEntryQuestion.source});
     EXPECT_EQ(form->state().toolMode, ToolMode::WindowCorners);
     EXPECT_TRUE(form->canvas().enabled());
     EXPECT_EQ(QApplication::focusWidget(), text6);

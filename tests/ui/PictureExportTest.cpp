@@ -302,7 +302,7 @@ TEST_F(ExportMenuTest, TheFileMenuExportsAndSaysWhyAFileCouldNotBeWritten) {
         dialogs->files = {dir.filePath("没有的文件夹/" + QString(c.file)).toStdString()};
         trigger(c.item);
         EXPECT_EQ(dialogs->messages(), std::vector<std::string>{std::string(texts::kExportFailed) +
-                                                                texts::kFolderMissing});
+                                                                texts::kFolderMissing.source});
     }
     // A scale other than 1, 2 or 4 says so and writes nothing; exporting is no undo step.
     dialogs->shown.clear();

@@ -117,7 +117,7 @@ TEST_F(PictureWritersTest, AFullDiskKeepsTheOldFileByteForByteAndSaysWhy) {
         writeFile(target, kOldFile);
         // As on the disk that was measured: 8 KB free.
         small.fillLeaving(8192);
-        EXPECT_EQ(w.write(canvas, target, {}), Failure(texts::kDiskFull));
+        EXPECT_EQ(w.write(canvas, target, {}), Failure(texts::kDiskFull.source));
         EXPECT_EQ(contentOf(target), kOldFile);
         EXPECT_EQ(entriesOf(disk), (QStringList{"filler", "picture"}));
         // With room, the same writer writes a file larger than the room there was.
@@ -140,7 +140,7 @@ TEST_F(PictureWritersTest, APipeOrADeviceIsRefusedWithTheReason) {
     for (const auto& w : pictureWriters()) {
         for (const QString& t : targets) {
             SCOPED_TRACE(std::string(w.name) + " to " + t.toStdString());
-            EXPECT_EQ(w.write(canvas, path(t), {}), Failure(texts::kTargetNotAFile));
+            EXPECT_EQ(w.write(canvas, path(t), {}), Failure(texts::kTargetNotAFile.source));
         }
     }
     struct stat info {};

@@ -188,7 +188,7 @@ TEST_F(BezierCurveTest, NoControlPointsAsksForThemAndSendsTheFocusToThePointTool
         canvas.setEnabled(c.enabledBefore);
         EXPECT_EQ(c.command(ctx), FocusRequest::PointInput);
         ASSERT_EQ(dialogs.shown.size(), 1u);
-        EXPECT_EQ(dialogs.shown[0].text, texts::kEnterBasePointsFirst);
+        EXPECT_EQ(dialogs.shown[0].text, texts::kEnterBasePointsFirst.source);
         EXPECT_EQ(dialogs.shown[0].buttons, MessageButtons::Ok);
         EXPECT_EQ(canvas.enabled(), c.enabledAfter);
         EXPECT_TRUE(canvas.calls.empty());

@@ -244,7 +244,7 @@ TEST_F(FivePointCurveTest, ACurvePointBeyondSinglePrecisionRefusesTheWholeCurve)
         for (auto [x, y] : c.points) ASSERT_TRUE(state.addControlPoint(x, y));
         canvas.setEnabled(true);
         drawFivePointCurve(ctx);
-        EXPECT_EQ(dialogs.messages(), std::vector<std::string>{texts::kCurveOutOfRange});
+        EXPECT_EQ(dialogs.messages(), std::vector<std::string>{texts::kCurveOutOfRange.source});
         EXPECT_TRUE(canvas.lines().empty());
         EXPECT_TRUE(canvas.enabled());
     }

@@ -14,9 +14,12 @@
 #include "files/FileTexts.h"
 #include "files/FileTexts.h"
 #include "support/PixelCanvas.h"
+#include "support/WrittenTexts.h"
 
 namespace moyan {
 namespace {
+
+using moyan::testing::written;
 
 namespace fs = std::filesystem;
 using testing::PixelCanvas;
@@ -295,7 +298,7 @@ TEST_F(DrawingFileTest, ABadFileGetsItsReasonAndLeavesTheDrawingAsItWas) {
     const std::vector<char> bytes = bytesOf(path("good.moyan"));
     ASSERT_GT(bytes.size(), 8192u);
     const std::string newer =
-        std::string(texts::kDrawingFileNewer) + "2" + texts::kDrawingFileNewerEnd;
+        fillPlaceholders(texts::kDrawingFileNewer.source, {"2"});
 
     using Make = std::function<void(const std::string&)>;
     const auto cut = [&](std::size_t n) {
@@ -323,56 +326,56 @@ TEST_F(DrawingFileTest, ABadFileGetsItsReasonAndLeavesTheDrawingAsItWas) {
         Make make;
         std::string reason;
     } cases[] = {
-        {"empty", cut(0), texts::kDrawingFileEmpty},
-        {"cut inside the header", cut(50), texts::kDrawingFileTruncated},
-        {"cut after the first page", cut(4096), texts::kDrawingFileTruncated},
-        {"cut in half", cut(bytes.size() / 2), texts::kDrawingFileTruncated},
-        {"one byte short", cut(bytes.size() - 1), texts::kDrawingFileTruncated},
+        {"empty", cut(0), texts::kDrawingFileEmpty.source},
+        {"cut inside the header", cut(50), texts::kDrawingFileTruncated.source},
+        {"cut after the first page", cut(4096), texts::kDrawingFileTruncated.source},
+        {"cut in half", cut(bytes.size() / 2), texts::kDrawingFileTruncated.source},
+        {"one byte short", cut(bytes.size() - 1), texts::kDrawingFileTruncated.source},
         {"a text file",
          [](const std::string& p) {
              writeBytes(p, {'h', 'e', 'l', 'l', 'o', '\n'});
          },
-         texts::kDrawingFileForeign},
+         texts::kDrawingFileForeign.source},
         {"a bitmap", [](const std::string& p) { writeBytes(p, std::vector<char>(5000, 'B')); },
-         texts::kDrawingFileForeign},
+         texts::kDrawingFileForeign.source},
         {"another program's database",
          [](const std::string& p) { alter(p, "CREATE TABLE t(x); INSERT INTO t VALUES (1);"); },
-         texts::kDrawingFileForeign},
+         texts::kDrawingFileForeign.source},
         {"a newer version", sql("PRAGMA user_version = 2"), newer},
-        {"version 0", sql("PRAGMA user_version = 0"), texts::kDrawingFileDamaged},
-        {"scribbled over the schema", scribble(100), texts::kDrawingFileDamaged},
-        {"scribbled over the middle", scribble(bytes.size() / 2), texts::kDrawingFileDamaged},
-        {"scribbled over the end", scribble(bytes.size() - 4096), texts::kDrawingFileDamaged},
-        {"a missing table", sql("DROP TABLE texts"), texts::kDrawingFileDamaged},
+        {"version 0", sql("PRAGMA user_version = 0"), texts::kDrawingFileDamaged.source},
+        {"scribbled over the schema", scribble(100), texts::kDrawingFileDamaged.source},
+        {"scribbled over the middle", scribble(bytes.size() / 2), texts::kDrawingFileDamaged.source},
+        {"scribbled over the end", scribble(bytes.size() - 4096), texts::kDrawingFileDamaged.source},
+        {"a missing table", sql("DROP TABLE texts"), texts::kDrawingFileDamaged.source},
         {"a view in place of a table",
          sql("DROP TABLE texts; CREATE VIEW texts AS SELECT 0 AS id, 'x' AS text"),
-         texts::kDrawingFileDamaged},
+         texts::kDrawingFileDamaged.source},
         {"a missing property", sql("DELETE FROM properties WHERE name = 'toolMode'"),
-         texts::kDrawingFileDamaged},
+         texts::kDrawingFileDamaged.source},
         {"too many vertices", sql("UPDATE properties SET value = 20000 WHERE name = 'figureCount'"),
-         texts::kDrawingFileDamaged},
+         texts::kDrawingFileDamaged.source},
         {"a count beyond its list",
          sql("UPDATE properties SET value = 50 WHERE name = 'figureCount'"),
-         texts::kDrawingFileDamaged},
+         texts::kDrawingFileDamaged.source},
         {"an unknown tool", sql("UPDATE properties SET value = 99 WHERE name = 'toolMode'"),
-         texts::kDrawingFileDamaged},
+         texts::kDrawingFileDamaged.source},
         {"a colour as text", sql("UPDATE properties SET value = 'red' WHERE name = 'drawColor'"),
-         texts::kDrawingFileDamaged},
+         texts::kDrawingFileDamaged.source},
         {"a run without its pen", sql("UPDATE runs SET pen = 4000000 WHERE id = 0"),
-         texts::kDrawingFileDamaged},
-        {"a gap in the runs", sql("DELETE FROM runs WHERE id = 1"), texts::kDrawingFileDamaged},
+         texts::kDrawingFileDamaged.source},
+        {"a gap in the runs", sql("DELETE FROM runs WHERE id = 1"), texts::kDrawingFileDamaged.source},
         {"a chunk claiming too much", sql("UPDATE record_values SET count = 100000000"),
-         texts::kDrawingFileDamaged},
+         texts::kDrawingFileDamaged.source},
         {"a chunk with other bytes", sql("UPDATE record_values SET data = zeroblob(100)"),
-         texts::kDrawingFileDamaged},
+         texts::kDrawingFileDamaged.source},
         {"a picture of another size", sql("UPDATE picture SET width = 100"),
-         texts::kDrawingFileDamaged},
+         texts::kDrawingFileDamaged.source},
         {"a picture with other bytes", sql("UPDATE picture SET pixels = x'789c'"),
-         texts::kDrawingFileDamaged},
+         texts::kDrawingFileDamaged.source},
         {"a list of half a float", sql("UPDATE lists SET data = x'000000' WHERE name = 'figureX'"),
-         texts::kDrawingFileDamaged},
+         texts::kDrawingFileDamaged.source},
         {"a huge blob", sql("UPDATE texts SET text = zeroblob(20000000) WHERE id = 0"),
-         texts::kDrawingFileDamaged},
+         texts::kDrawingFileDamaged.source},
     };
 
     for (const auto& k : cases) {
@@ -384,7 +387,7 @@ TEST_F(DrawingFileTest, ABadFileGetsItsReasonAndLeavesTheDrawingAsItWas) {
         const auto record = partsOf(d->canvas().record());
         const auto pixels = pixelsOf(*d).pixels();
         const DrawingState state = d->state();
-        EXPECT_EQ(d->open(file), std::optional<std::string>(k.reason)) << k.what;
+        EXPECT_EQ(written(d->open(file)), std::optional<std::string>(k.reason)) << k.what;
         EXPECT_EQ(partsOf(d->canvas().record()), record) << k.what;
         EXPECT_TRUE(pixelsOf(*d).pixels() == pixels) << k.what;
         EXPECT_TRUE(d->state() == state) << k.what;
@@ -396,12 +399,12 @@ TEST_F(DrawingFileTest, ABadFileGetsItsReasonAndLeavesTheDrawingAsItWas) {
 TEST_F(DrawingFileTest, MissingFilesFoldersAndUnwritablePlacesSayWhy) {
     auto d = newDocument();
     drawInto(*d);
-    EXPECT_EQ(d->open(path("nothing-here.moyan")),
-              std::optional<std::string>(texts::kDrawingFileUnreadable));
-    EXPECT_EQ(d->open(dir.string()), std::optional<std::string>(texts::kDrawingFileIsFolder));
-    EXPECT_EQ(d->saveAs(dir.string()), std::optional<std::string>(texts::kTargetIsFolder));
-    EXPECT_EQ(d->saveAs(path("no/such/folder.moyan")),
-              std::optional<std::string>(texts::kFolderMissing));
+    EXPECT_EQ(written(d->open(path("nothing-here.moyan"))),
+              std::optional<std::string>(texts::kDrawingFileUnreadable.source));
+    EXPECT_EQ(written(d->open(dir.string())), std::optional<std::string>(texts::kDrawingFileIsFolder.source));
+    EXPECT_EQ(written(d->saveAs(dir.string())), std::optional<std::string>(texts::kTargetIsFolder.source));
+    EXPECT_EQ(written(d->saveAs(path("no/such/folder.moyan"))),
+              std::optional<std::string>(texts::kFolderMissing.source));
     EXPECT_FALSE(d->isSaved());
     EXPECT_EQ(d->filePath(), "");
 }
@@ -413,8 +416,8 @@ TEST_F(DrawingFileTest, AFailedSaveLeavesTheOldFileWhole) {
     const auto before = bytesOf(path("a.moyan"));
     // A canvas that keeps no picture cannot be written: the old file stays as it was.
     Document noPicture(std::make_unique<testing::RecordingCanvas>());
-    EXPECT_EQ(noPicture.saveAs(path("a.moyan")),
-              std::optional<std::string>(texts::kDrawingNoPicture));
+    EXPECT_EQ(written(noPicture.saveAs(path("a.moyan"))),
+              std::optional<std::string>(texts::kDrawingNoPicture.source));
     EXPECT_EQ(bytesOf(path("a.moyan")), before);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
 }

@@ -17,9 +17,13 @@
 #include "dxf/DxfTexts.h"
 #include "dxf/DxfWriter.h"
 #include "support/RecordingCanvas.h"
+#include "support/ScriptedDialogs.h"
+#include "support/WrittenTexts.h"
 
 namespace moyan {
 namespace {
+
+using moyan::testing::written;
 
 using testing::RecordingCanvas;
 
@@ -108,7 +112,7 @@ TEST(DxfRoundTrip, EverySampleDrawsAgainExactlyAsRecorded) {
         sample.draw(canvas);
         const std::string file = exportDxf(canvas.record());
         auto read = dxf::readDxf(file);
-        ASSERT_TRUE(read.drawing) << read.error;
+        ASSERT_TRUE(read.drawing) << written(read.error);
         EXPECT_TRUE(read.drawing->notRead.empty());
         auto doc = newDocument();
         dxf::drawDxfInto(*doc, *read.drawing);
@@ -148,7 +152,7 @@ std::string entities(const std::string& body) {
 
 TEST(DxfReader, AMinimalFileWithoutHeaderOrTablesIsRead) {
     auto read = dxf::readDxf(kMinimal);
-    ASSERT_TRUE(read.drawing) << read.error;
+    ASSERT_TRUE(read.drawing) << written(read.error);
     EXPECT_EQ(drawnOf(read.drawing->record),
               (std::vector<Drawn>{{RecordKind::Lines, kWhite, 1, kSolid, {1.5f, 2, 3, 4}}}));
     // Colour 7 is black on a light background.
@@ -179,46 +183,46 @@ TEST(DxfReader, BadFilesSayWhatIsWrong) {
         std::string bytes;
         std::string message;
     } cases[] = {
-        {"empty", "", texts::kDxfEmpty},
-        {"binary", std::string("AutoCAD Binary DXF\r\n\x1a\0\0\0", 25) + "more", texts::kDxfBinary},
-        {"text", "Dear student,\nthis is a letter.\n", texts::kDxfNotDxf},
-        {"png", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), texts::kDxfNotDxf},
-        {"comment only", "999\nnothing here\n", texts::kDxfNoSections},
+        {"empty", "", texts::kDxfEmpty.source},
+        {"binary", std::string("AutoCAD Binary DXF\r\n\x1a\0\0\0", 25) + "more", texts::kDxfBinary.source},
+        {"text", "Dear student,\nthis is a letter.\n", texts::kDxfNotDxf.source},
+        {"png", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), texts::kDxfNotDxf.source},
+        {"comment only", "999\nnothing here\n", texts::kDxfNoSections.source},
         {"cut in the middle of a type", good.substr(0, cut),
-         fill(texts::kDxfTruncated,
+         fill(texts::kDxfTruncated.source,
               std::to_string(std::count(good.begin(), good.begin() + long(cut), '\n') + 1))},
         {"cut in the middle of a code", good.substr(0, codeCut),
-         fill(texts::kDxfTruncated,
+         fill(texts::kDxfTruncated.source,
               std::to_string(std::count(good.begin(), good.begin() + long(codeCut), '\n') + 1))},
         {"cut after a code", "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n 10\n",
-         fill(texts::kDxfTruncated, "7")},
-        {"word for a code", entities("  0\nLINE\nten\n1\n"), fill(texts::kDxfBadCode, "7", "ten")},
+         fill(texts::kDxfTruncated.source, "7")},
+        {"word for a code", entities("  0\nLINE\nten\n1\n"), fill(texts::kDxfBadCode.source, "7", "ten")},
         // What a message quotes of the file is valid text whatever the bytes.
         {"broken bytes for a code", entities("  0\nLINE\n\xE5\xA2 0\n1\n"),
-         fill(texts::kDxfBadCode, "7", "\xEF\xBF\xBD 0")},
+         fill(texts::kDxfBadCode.source, "7", "\xEF\xBF\xBD 0")},
         {"word for a number", entities("  0\nLINE\n 10\none\n"),
-         fill(texts::kDxfBadNumber, "8", "one")},
+         fill(texts::kDxfBadNumber.source, "8", "one")},
         {"infinite number", entities("  0\nCIRCLE\n 40\n1e999\n"),
-         fill(texts::kDxfBadNumber, "8", "1e999")},
+         fill(texts::kDxfBadNumber.source, "8", "1e999")},
         {"huge vertex count",
          entities("  0\nLWPOLYLINE\n 90\n4000000000\n 10\n0\n 20\n0\n 10\n1\n 20\n1\n"),
-         fill(texts::kDxfHugeCount, "8", "4000000000")},
+         fill(texts::kDxfHugeCount.source, "8", "4000000000")},
         {"huge knot count",
          entities("  0\nSPLINE\n 71\n3\n 72\n99999999\n 10\n0\n 20\n0\n 10\n1\n 20\n1\n"),
-         fill(texts::kDxfHugeCount, "10", "99999999")},
-        {"a block inserting itself", selfInsert, fill(texts::kDxfBlocksTooDeep, "14")},
+         fill(texts::kDxfHugeCount.source, "10", "99999999")},
+        {"a block inserting itself", selfInsert, fill(texts::kDxfBlocksTooDeep.source, "14")},
         {"too many array copies",
          "  0\nSECTION\n  2\nBLOCKS\n  0\nBLOCK\n  2\nB\n  0\nENDBLK\n  0\nENDSEC\n" +
              entities("  0\nINSERT\n  2\nB\n 70\n30000\n 71\n30000\n"),
-         fill(texts::kDxfTooManyCopies, "18")},
+         fill(texts::kDxfTooManyCopies.source, "18")},
         {"stray group", "  0\nSECTION\n  2\nHEADER\n  0\nENDSEC\n  5\nFF\n",
-         fill(texts::kDxfUnexpectedGroup, "7", "5")},
+         fill(texts::kDxfUnexpectedGroup.source, "7", "5")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const auto read = dxf::readDxf(c.bytes);
         EXPECT_FALSE(read.drawing);
-        EXPECT_EQ(read.error, c.message);
+        EXPECT_EQ(written(read.error), c.message);
     }
 }
 
@@ -229,7 +233,7 @@ TEST(DxfReader, TooManyOperationsAreRefusedNotCut) {
     block += "  0\nENDBLK\n  0\nENDSEC\n";
     const auto read = dxf::readDxf(block + entities("  0\nINSERT\n  2\nP\n 70\n300\n 71\n200\n"));
     EXPECT_FALSE(read.drawing);
-    EXPECT_EQ(read.error, texts::kDxfTooManyOperations);
+    EXPECT_EQ(written(read.error), texts::kDxfTooManyOperations.source);
 }
 
 TEST(DxfOpen, AFileThatCannotBeReadChangesNothingAndNamesTheFile) {
@@ -245,14 +249,11 @@ TEST(DxfOpen, AFileThatCannotBeReadChangesNothingAndNamesTheFile) {
     const auto version = doc->canvas().pictureVersion();
     const auto snapshot = doc->canvas().snapshot();
     std::string notRead = "left over";
+    const testing::ScriptedDialogs dialogs;
     for (const std::string& path : {bad, (dir / "没有这个文件.dxf").string()}) {
-        const auto error = dxf::openDxfInto(*doc, path, notRead);
+        const auto error = dxf::openDxfInto(*doc, dialogs, path, notRead);
         ASSERT_TRUE(error);
-        EXPECT_EQ(
-            error->rfind(std::string(texts::kDxfNotOpenedBefore) + path + texts::kDxfNotOpenedAfter,
-                         0),
-            0u)
-            << *error;
+        EXPECT_EQ(error->rfind("DXF 文件“" + path + "”没有打开：", 0), 0u) << *error;
         EXPECT_EQ(doc->canvas().pictureVersion(), version);
         EXPECT_TRUE(doc->canvas().showsSnapshot(snapshot));
     }
@@ -263,7 +264,7 @@ TEST(DxfOpen, AFileThatCannotBeReadChangesNothingAndNamesTheFile) {
             "  0\nLINE\n 10\n0\n 20\n0\n 11\n1\n 21\n1\n  0\nHATCH\n  0\nHATCH\n"
             "  0\nDIMENSION\n");
     }
-    EXPECT_FALSE(dxf::openDxfInto(*doc, good, notRead));
+    EXPECT_FALSE(dxf::openDxfInto(*doc, dialogs, good, notRead));
     EXPECT_EQ(notRead, "以下内容没有读入：DIMENSION 1 个、HATCH 2 个。");
     EXPECT_EQ(drawnOf(doc->canvas().record()),
               (std::vector<Drawn>{{RecordKind::Lines, kWhite, 1, kSolid, {0, 0, 1, 1}}}));
@@ -294,7 +295,7 @@ TEST(DxfReader, LayersLineTypesAndBlockPensResolve) {
         "  0\nINSERT\n  2\nB\n  8\nAXES\n 62\n3\n370\n80\n  6\nDOT2\n 10\n10\n 20\n20\n"
         " 41\n2\n 42\n2\n 50\n90\n";
     const auto read = dxf::readDxf(tables + entities(body));
-    ASSERT_TRUE(read.drawing) << read.error;
+    ASSERT_TRUE(read.drawing) << written(read.error);
     const Color red = rgb(255, 0, 0), green = rgb(0, 255, 0), blue = rgb(0, 0, 255);
     EXPECT_EQ(drawnOf(read.drawing->record),
               (std::vector<Drawn>{
@@ -309,7 +310,7 @@ TEST(DxfReader, LayersLineTypesAndBlockPensResolve) {
                   {RecordKind::Lines, red, 2, kDot, {10, 20, 8, 20}},
               }));
     EXPECT_EQ(read.drawing->notRead,
-              (std::map<std::string, std::size_t>{{texts::kDxfHiddenLayer, 1}}));
+              (std::map<std::string, std::size_t>{{texts::kDxfHiddenLayer.source, 1}}));
 }
 
 TEST(DxfEncoding, GbkValuesKeepEveryCharacter) {

@@ -16,9 +16,12 @@
 #include "files/FileWriting.h"
 #include "support/ScratchFolder.h"
 #include "support/SmallDisk.h"
+#include "support/WrittenTexts.h"
 
 namespace moyan {
 namespace {
+
+using moyan::testing::written;
 
 namespace fs = std::filesystem;
 
@@ -82,8 +85,8 @@ TEST_F(FileWritingTest, AWriteFailingPartWayLeavesTheOldFileByteForByte) {
         write(dir / "nodes.txt", old);
         NotingCalls noting;
         noting.budget = budget;
-        EXPECT_EQ(writeFileAtomically(dir / "nodes.txt", carelessly(fresh), noting.calls()),
-                  Failure(texts::kDiskFull))
+        EXPECT_EQ(written(writeFileAtomically(dir / "nodes.txt", carelessly(fresh), noting.calls())),
+                  Failure(texts::kDiskFull.source))
             << budget;
         EXPECT_EQ(read(dir / "nodes.txt"), old) << budget;
         EXPECT_EQ(entries(), std::vector<std::string>{"nodes.txt"}) << budget;  // no temporary
@@ -98,7 +101,7 @@ TEST_F(FileWritingTest, ContentThatStopsShortIsNotWrittenAndLeavesNothingBeside)
         const auto stops = [](const WriteBytes& write) {
             return write(std::string(200000, 'x')) && write("half") && false;
         };
-        EXPECT_EQ(writeFileAtomically(dir / name, stops), Failure(texts::kContentIncomplete));
+        EXPECT_EQ(written(writeFileAtomically(dir / name, stops)), Failure(texts::kContentIncomplete.source));
     }
     EXPECT_EQ(read(dir / "old.txt"), "old");
     EXPECT_EQ(entries(), std::vector<std::string>{"old.txt"});
@@ -108,11 +111,11 @@ TEST_F(FileWritingTest, ContentInPiecesArrivesWhole) {
     std::string content;
     for (int i = 0; i < 70000; ++i) content += static_cast<char>('a' + i % 26);
     content += std::string(300000, 'z');  // one piece larger than a block
-    ASSERT_EQ(writeFileAtomically(dir / "a.txt",
+    ASSERT_EQ(written(writeFileAtomically(dir / "a.txt",
                                   [&](const WriteBytes& write) {
                                       return write(content.substr(0, 70000)) &&
                                              write(content.substr(70000));
-                                  }),
+                                  })),
               std::nullopt);
     EXPECT_EQ(read(dir / "a.txt"), content);
 }
@@ -121,7 +124,7 @@ TEST_F(FileWritingTest, ContentInPiecesArrivesWhole) {
 TEST_F(FileWritingTest, TheFileIsSyncedBeforeTheRenameAndTheFolderAfterIt) {
     write(dir / "a.txt", "old");
     NotingCalls noting;
-    ASSERT_EQ(writeFileAtomically(dir / "a.txt", carelessly("new"), noting.calls()), std::nullopt);
+    ASSERT_EQ(written(writeFileAtomically(dir / "a.txt", carelessly("new"), noting.calls())), std::nullopt);
     ASSERT_EQ(noting.synced.size(), 2u);
     EXPECT_EQ(noting.synced[0], noting.written.back());  // the new file, under its own name
     EXPECT_NE(noting.synced[0], (dir / "a.txt").string());
@@ -136,8 +139,8 @@ TEST_F(FileWritingTest, AFailedSyncCommitsNothing) {
         errno = EIO;
         return -1;
     };
-    EXPECT_EQ(writeFileAtomically(dir / "a.txt", carelessly("new"), calls),
-              Failure(texts::kCannotWrite));
+    EXPECT_EQ(written(writeFileAtomically(dir / "a.txt", carelessly("new"), calls)),
+              Failure(texts::kCannotWrite.source));
     EXPECT_EQ(read(dir / "a.txt"), "old");
     EXPECT_EQ(entries(), std::vector<std::string>{"a.txt"});
 }
@@ -146,11 +149,11 @@ TEST_F(FileWritingTest, AReplacedFileKeepsItsPermissionsAndLeavesNothingBeside) 
     write(dir / "nodes.txt", "old");
     fs::permissions(dir / "nodes.txt",
                     fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    ASSERT_EQ(writeFileAtomically(dir / "nodes.txt", longContent()), std::nullopt);
+    ASSERT_EQ(written(writeFileAtomically(dir / "nodes.txt", longContent())), std::nullopt);
     EXPECT_EQ(read(dir / "nodes.txt"), longContent());
     EXPECT_EQ(fs::status(dir / "nodes.txt").permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    ASSERT_EQ(writeFileAtomically(dir / "new.txt", ""), std::nullopt);
+    ASSERT_EQ(written(writeFileAtomically(dir / "new.txt", "")), std::nullopt);
     EXPECT_EQ(read(dir / "new.txt"), "");
     EXPECT_EQ(entries(), (std::vector<std::string>{"new.txt", "nodes.txt"}));
 }
@@ -169,7 +172,7 @@ TEST_F(FileWritingTest, ANewFileIsReadableAsTheUsersFilesAre) {
 TEST_F(FileWritingTest, ThroughASymbolicLinkTheLinkedFileIsReplaced) {
     write(dir / "real.txt", "old");
     fs::create_symlink(dir / "real.txt", dir / "link.txt");
-    ASSERT_EQ(writeFileAtomically(dir / "link.txt", "new"), std::nullopt);
+    ASSERT_EQ(written(writeFileAtomically(dir / "link.txt", "new")), std::nullopt);
     EXPECT_TRUE(fs::is_symlink(dir / "link.txt"));
     EXPECT_EQ(read(dir / "real.txt"), "new");
 }
@@ -187,19 +190,19 @@ TEST_F(FileWritingTest, WhatCannotBeReplacedIsRefusedWithTheReason) {
         const char* reason;
     };
     std::vector<Case> cases = {
-        {dir / "pipe", texts::kTargetNotAFile},
-        {dir / "folder", texts::kTargetIsFolder},
-        {dir / "missing" / "a.txt", texts::kFolderMissing},
-        {dir / "plain" / "a.txt", texts::kFolderMissing},
+        {dir / "pipe", texts::kTargetNotAFile.source},
+        {dir / "folder", texts::kTargetIsFolder.source},
+        {dir / "missing" / "a.txt", texts::kFolderMissing.source},
+        {dir / "plain" / "a.txt", texts::kFolderMissing.source},
     };
     // Only root can make a device node; the one made is the null device.
     if (runningAsRoot() && ::mknod((dir / "device").c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0)
-        cases.push_back({dir / "device", texts::kTargetNotAFile});
+        cases.push_back({dir / "device", texts::kTargetNotAFile.source});
     if (!runningAsRoot())  // root may write any file
-        cases.push_back({dir / "locked.txt", texts::kFileReadOnly});
+        cases.push_back({dir / "locked.txt", texts::kFileReadOnly.source});
     const auto before = entries();
     for (const auto& c : cases) {
-        EXPECT_EQ(writeFileAtomically(c.target, "new"), Failure(c.reason)) << c.target;
+        EXPECT_EQ(written(writeFileAtomically(c.target, "new")), Failure(c.reason)) << c.target;
     }
     EXPECT_TRUE(fs::is_fifo(dir / "pipe"));
     if (fs::exists(dir / "device")) {
@@ -216,7 +219,7 @@ TEST_F(FileWritingTest, AFolderThatTakesNoNewFilesKeepsTheOldFile) {
     if (runningAsRoot()) GTEST_SKIP() << "root may create files in any folder";
     write(dir / "nodes.txt", "old");
     fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_EQ(writeFileAtomically(dir / "nodes.txt", "new"), Failure(texts::kCannotCreate));
+    EXPECT_EQ(written(writeFileAtomically(dir / "nodes.txt", "new")), Failure(texts::kCannotCreate.source));
     fs::permissions(dir, fs::perms::owner_all);
     EXPECT_EQ(read(dir / "nodes.txt"), "old");
     EXPECT_EQ(entries(), std::vector<std::string>{"nodes.txt"});
@@ -241,11 +244,11 @@ TEST_F(FullDiskTest, AFullDiskKeepsTheOldFileByteForByteAndSaysSo) {
     const std::string fresh = longContent();
     ASSERT_GT(fresh.size(), 8192u);
     disk->fillLeaving(4096);  // room for one block of the new content, not for all of it
-    EXPECT_EQ(writeFileAtomically(dir / "nodes.txt", fresh), Failure(texts::kDiskFull));
+    EXPECT_EQ(written(writeFileAtomically(dir / "nodes.txt", fresh)), Failure(texts::kDiskFull.source));
     EXPECT_EQ(read(dir / "nodes.txt"), old);
     EXPECT_EQ(entries(), (std::vector<std::string>{"filler", "nodes.txt"}));
     fs::remove(dir / "filler");
-    EXPECT_EQ(writeFileAtomically(dir / "nodes.txt", fresh), std::nullopt);
+    EXPECT_EQ(written(writeFileAtomically(dir / "nodes.txt", fresh)), std::nullopt);
     EXPECT_EQ(read(dir / "nodes.txt"), fresh);
 }
 
@@ -262,7 +265,7 @@ TEST_F(FullDiskTest, AFolderWithoutRoomForEntriesKeepsTheOldFile) {
         ASSERT_LT(i, 100) << "the file system does not run out of entries";
     }
     const auto before = entries();
-    EXPECT_EQ(writeFileAtomically(dir / "nodes.txt", "short\r\n"), Failure(texts::kDiskFull));
+    EXPECT_EQ(written(writeFileAtomically(dir / "nodes.txt", "short\r\n")), Failure(texts::kDiskFull.source));
     EXPECT_EQ(read(dir / "nodes.txt"), old);
     EXPECT_EQ(entries(), before);
 }

@@ -191,7 +191,7 @@ TEST(HatchCancel, NothingIsDrawnAndNudgedVerticesArePutBack) {
         const auto before = bitsOf(run.state.figureX, run.state.figureCount);
         run.dialogs.cancelAtStep = cancelAt;
         EXPECT_EQ(hatchFigure(run.ctx, 0.05f, 0), HatchOutcome::Cancelled);
-        EXPECT_EQ(run.dialogs.progressLabel, texts::kHatchProgress);
+        EXPECT_EQ(run.dialogs.progressLabel, texts::kHatchProgress.source);
         EXPECT_EQ(run.dialogs.progressTotal, 200);
         EXPECT_EQ(run.dialogs.progressSteps.back(), cancelAt);
         EXPECT_EQ(run.canvas.calls.size(), 1u);

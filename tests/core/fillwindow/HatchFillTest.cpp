@@ -229,12 +229,12 @@ TEST_F(HatchCommandTest, AnswersThatEndTheCommandOrAreAskedAgain) {
         {"cancel the angle", {"2", std::nullopt}, {}, 0},
         {"not a number, then a number",
          {"abc", "2", "", "45"},
-         {texts::kNotANumber, texts::kNotANumber},
+         {texts::kNotANumber.source, texts::kNotANumber.source},
          9},
-        {"too large for single precision", {"1e39", "2", "45"}, {texts::kValueOutOfRange}, 9},
-        {"zero increment", {"0", "45"}, {texts::kHatchIncrementZero}, 0},
-        {"an increment that rounds to zero", {"1e-50", "45"}, {texts::kHatchIncrementZero}, 0},
-        {"too many lines", {"0.001", "45"}, {texts::kTooManyHatchLines}, 0},
+        {"too large for single precision", {"1e39", "2", "45"}, {texts::kValueOutOfRange.source}, 9},
+        {"zero increment", {"0", "45"}, {texts::kHatchIncrementZero.source}, 0},
+        {"an increment that rounds to zero", {"1e-50", "45"}, {texts::kHatchIncrementZero.source}, 0},
+        {"too many lines", {"0.001", "45"}, {texts::kTooManyHatchLines.source}, 0},
         {"a negative increment draws nothing, silently", {"-2", "45"}, {}, 0},
     };
     for (const auto& c : cases) {

@@ -215,7 +215,7 @@ TEST_F(WindowClipTest, NothingIsLeftOutsideOrOfAReversedWindow) {
 
 TEST_F(WindowClipTest, EmptyFigureWarnsErasesTheFrameAndDrawsNothing) {
     clipFigureToWindow(ctx);
-    EXPECT_EQ(dialogs.messages(), std::vector<std::string>{texts::kNoPolygon});
+    EXPECT_EQ(dialogs.messages(), std::vector<std::string>{texts::kNoPolygon.source});
     expectLines(canvas.lines(), {{-5, 5, 5, 5}, {5, 5, 5, -5}, {5, -5, -5, -5}, {-5, -5, -5, 5}},
                 0x112233);
     EXPECT_EQ(state.figureCount, 0);
@@ -235,7 +235,7 @@ TEST_F(WindowClipTest, EntriesPastTheResultKeepTheRightPassPoints) {
     EXPECT_EQ(state.figureX[3], 1.0f);
 
     clipFigureToWindow(ctx);
-    EXPECT_EQ(dialogs.messages(), std::vector<std::string>{texts::kNoPolygon});
+    EXPECT_EQ(dialogs.messages(), std::vector<std::string>{texts::kNoPolygon.source});
 }
 
 TEST_F(WindowClipTest, ResultTooLargeForTheFigureListIsRefusedWithNothingChanged) {
@@ -245,7 +245,7 @@ TEST_F(WindowClipTest, ResultTooLargeForTheFigureListIsRefusedWithNothingChanged
     for (int i = 0; i < 3000; ++i)
         for (float x : {-6.0f, -5.0f, -4.0f}) ASSERT_TRUE(state.addFigureVertex(x, 0));
     clipFigureToWindow(ctx);
-    EXPECT_EQ(dialogs.messages(), std::vector<std::string>{texts::kClippedFigureTooLarge});
+    EXPECT_EQ(dialogs.messages(), std::vector<std::string>{texts::kClippedFigureTooLarge.source});
     EXPECT_TRUE(canvas.calls.empty());
     EXPECT_EQ(state.figureCount, 9000);
     EXPECT_EQ(state.figureX[1], -6.0f);

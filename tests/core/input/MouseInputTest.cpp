@@ -45,7 +45,7 @@ TEST_F(MouseInputTest, LineToolRefusesVertex10001WithAMessage) {
     canvasPress(ctx, 50, 50);
     EXPECT_EQ(state.figureCount, kListCapacity);
     EXPECT_TRUE(canvas.calls.empty());
-    EXPECT_EQ(dialogs.messages(), std::vector<std::string>{texts::kFigureListFull});
+    EXPECT_EQ(dialogs.messages(), std::vector<std::string>{texts::kFigureListFull.source});
 }
 
 TEST_F(MouseInputTest, PointMarkersPerStyle) {
@@ -79,7 +79,7 @@ TEST_F(MouseInputTest, PointToolRefusesPoint10001) {
     canvasPress(ctx, 1, 1);
     EXPECT_EQ(state.controlCount, kListCapacity);
     EXPECT_TRUE(canvas.calls.empty());
-    EXPECT_EQ(dialogs.messages(), std::vector<std::string>{texts::kControlListFull});
+    EXPECT_EQ(dialogs.messages(), std::vector<std::string>{texts::kControlListFull.source});
 }
 
 TEST_F(MouseInputTest, CircleFromPressToReleaseAndAClickGivesRadiusZero) {

@@ -106,7 +106,7 @@ TEST_F(MoveFigureTest, AMoveBeyondSinglePrecisionChangesAndDrawsNothing) {
             EXPECT_EQ(state.figureY, before.figureY) << c.name;
         }
         EXPECT_TRUE(canvas.calls.empty()) << c.name;  // not even erased
-        EXPECT_EQ(dialogs.messages(), std::vector<std::string>(2, texts::kMoveOutOfRange))
+        EXPECT_EQ(dialogs.messages(), std::vector<std::string>(2, texts::kMoveOutOfRange.source))
             << c.name;
     }
 }
@@ -131,7 +131,7 @@ TEST_F(MoveFigureTest, TypedFarMoveIsRefusedAndTheFigureMovesLater) {
     EXPECT_EQ(state.figureX[1], 3e38f);
     EXPECT_EQ(state.figureX[2], -3e38f);
     EXPECT_TRUE(canvas.calls.empty());
-    EXPECT_EQ(dialogs.messages(), std::vector<std::string>{texts::kMoveOutOfRange});
+    EXPECT_EQ(dialogs.messages(), std::vector<std::string>{texts::kMoveOutOfRange.source});
     ASSERT_TRUE(commitTypedPoint(ctx, "10", "5"));
     EXPECT_EQ(state.figureX[1], 3e38f + 10.0f);
     EXPECT_EQ(state.figureY[2], 5.0f);

@@ -129,7 +129,7 @@ TEST_F(TypedInputTest, ACircleThroughAFarPointIsRefusedAndTheCentreWaits) {
     type("3e38", "0");
     type("-3e38", "0");
     EXPECT_TRUE(canvas.calls.empty());
-    EXPECT_EQ(dialogs.messages(), std::vector<std::string>{texts::kRadiusOutOfRange});
+    EXPECT_EQ(dialogs.messages(), std::vector<std::string>{texts::kRadiusOutOfRange.source});
     EXPECT_TRUE(state.circleCenterTyped);
     EXPECT_EQ(state.circleCenterX, 3e38f);
     type("3e38", "2");  // the centre still waits for a point on the circle

@@ -182,7 +182,7 @@ TEST_F(NodeElevationTest, ABrokenPointFileIsReportedAndNothingIsWritten) {
 
 TEST_F(NodeElevationTest, PointsTooFarForSinglePrecisionAreReportedNotSaved) {
     run(writeFile("far.txt", "1\r\n1E+30,0,5\r\n"), std::nullopt);
-    EXPECT_EQ(dialogs.messages().back(), texts::kElevationOutOfRange);
+    EXPECT_EQ(dialogs.messages().back(), texts::kElevationOutOfRange.source);
     EXPECT_EQ(dialogs.texts("save").size(), 0u);
 }
 
@@ -236,7 +236,7 @@ TEST_F(NodeElevationTest, AFullDiskKeepsTheOldNodeFileAndSaysWhy) {
     disk.fillLeaving(0);  // not even the first block of the new file fits
     run(surveyFixture("points.txt").string(), target);
     EXPECT_EQ(dialogs.messages().back(),
-              "无法写入文件“" + target + "”，结点高程没有保存。\r\n" + texts::kDiskFull);
+              "无法写入文件“" + target + "”，结点高程没有保存。\r\n" + texts::kDiskFull.source);
     EXPECT_EQ(fileBytes(target), old);
     std::vector<std::string> names;
     for (const auto& e : std::filesystem::directory_iterator(dir / "disk"))

@@ -52,7 +52,7 @@ void plainArray(CommandContext& ctx, int count, Step step) {
     DrawingState trial = ctx.state;
     for (int c = 1; c <= count; ++c) {
         if (!step(trial)) {
-            ctx.dialogs.messageBox(texts::kFigureOutOfRange);
+            ctx.dialogs.messageBox(texts::kFigureOutOfRange.source);
             return;
         }
     }
@@ -143,7 +143,7 @@ TEST(ArraysAgainstPlainForm, CircularCopiesAreTheSameBitForBit) {
         run.fastDialogs.messageAnswers = {MessageAnswer::No};
         circularArray(run.fast);
         run.plainDialogs.messageAnswers = {MessageAnswer::No};
-        run.plainDialogs.messageBox(texts::kFullCircleQuestion, MessageButtons::YesNo, {});
+        run.plainDialogs.messageBox(texts::kFullCircleQuestion.source, MessageButtons::YesNo, {});
         plainArray(run.plain, c.count, [&](DrawingState& s) {
             return plainRotate(s, c.degrees, static_cast<float>(c.cx), static_cast<float>(c.cy));
         });
@@ -235,7 +235,7 @@ struct ArrayCancelTest : CoreFixture {
         EXPECT_EQ(canvas.calls[0].x2, before[0].x2);
         EXPECT_EQ(canvas.properties(), beforeProperties);
         // The question was asked; nothing was refused.
-        EXPECT_EQ(dialogs.messages(), std::vector<std::string>{texts::kFullCircleQuestion});
+        EXPECT_EQ(dialogs.messages(), std::vector<std::string>{texts::kFullCircleQuestion.source});
     }
     std::vector<RecordingCanvas::Call> before;
     CanvasProperties beforeProperties;
@@ -249,7 +249,7 @@ TEST_F(ArrayCancelTest, CircularArrayCancelledWhileDrawingPutsEverythingBack) {
         dialogs.messageAnswers = {MessageAnswer::No};
         dialogs.cancelAtStep = cancelAt;
         circularArray(ctx);
-        EXPECT_EQ(dialogs.progressLabel, texts::kCircularArrayProgress);
+        EXPECT_EQ(dialogs.progressLabel, texts::kCircularArrayProgress.source);
         EXPECT_EQ(dialogs.progressTotal, 100);  // the bound spared the trial run
         EXPECT_EQ(dialogs.progressSteps.back(), cancelAt);
         expectNothingChanged();

@@ -92,14 +92,14 @@ TEST_F(CircularArrayTest, AsksAngleCentreAndTheYesNoQuestionInOrder) {
     answer({"90", "1", "2", "3"}, {MessageAnswer::No});
     circularArray(ctx);
     ASSERT_EQ(dialogs.shown.size(), 5u);
-    EXPECT_EQ(dialogs.shown[0].text, texts::kArrayAnglePrompt);
-    EXPECT_EQ(dialogs.shown[1].text, texts::kCentreXPrompt);
-    EXPECT_EQ(dialogs.shown[2].text, texts::kCentreYPrompt);
+    EXPECT_EQ(dialogs.shown[0].text, texts::kArrayAnglePrompt.source);
+    EXPECT_EQ(dialogs.shown[1].text, texts::kCentreXPrompt.source);
+    EXPECT_EQ(dialogs.shown[2].text, texts::kCentreYPrompt.source);
     EXPECT_EQ(dialogs.shown[3].kind, "message");
-    EXPECT_EQ(dialogs.shown[3].text, texts::kFullCircleQuestion);
-    EXPECT_EQ(dialogs.shown[3].title, texts::kCircularArrayTitle);
+    EXPECT_EQ(dialogs.shown[3].text, texts::kFullCircleQuestion.source);
+    EXPECT_EQ(dialogs.shown[3].title, texts::kCircularArrayTitle.source);
     EXPECT_EQ(dialogs.shown[3].buttons, MessageButtons::YesNo);
-    EXPECT_EQ(dialogs.shown[4].text, texts::kArrayCountPrompt);
+    EXPECT_EQ(dialogs.shown[4].text, texts::kArrayCountPrompt.source);
     // three quarter turns about (1, 2): (10, 0) ends at (1 - 2, 2 - 9)
     EXPECT_NEAR(state.figureX[1], -1.0f, 1e-3f);
     EXPECT_NEAR(state.figureY[1], -7.0f, 1e-3f);
@@ -109,7 +109,7 @@ TEST_F(CircularArrayTest, AnAngleThatRoundsToZeroOnAFullCircleIsReported) {
     for (const char* angle : {"0", "0.5", "-0.5", "0.0001"}) {
         answer({angle, "0", "0"}, {MessageAnswer::Yes});
         circularArray(ctx);
-        EXPECT_EQ(dialogs.messages().back(), texts::kAngleRoundsToZero) << angle;
+        EXPECT_EQ(dialogs.messages().back(), texts::kAngleRoundsToZero.source) << angle;
         EXPECT_TRUE(canvas.calls.empty());
         EXPECT_EQ(state.figureX[1], 10.0f);
     }
@@ -136,7 +136,7 @@ TEST_F(CircularArrayTest, CopiesThatWouldOverflowAreRefusedBeforeTheFirstIsDrawn
     answer({"180", "3E+38", "0", "2"}, {MessageAnswer::No});
     circularArray(ctx);
     EXPECT_EQ(dialogs.messages(),
-              (std::vector<std::string>{texts::kFullCircleQuestion, texts::kFigureOutOfRange}));
+              (std::vector<std::string>{texts::kFullCircleQuestion.source, texts::kFigureOutOfRange.source}));
     EXPECT_TRUE(canvas.calls.empty());
     EXPECT_EQ(state.figureX[2], 20.0f);
 }
@@ -176,8 +176,8 @@ TEST_F(ScaleArrayTest, NestedCopiesAboutTheVertexMean) {
         EXPECT_TRUE(scaleArray(ctx));
 
         expectAllAnswersUsed();
-        EXPECT_EQ(dialogs.prompts(), (std::vector<std::string>{texts::kScaleArrayFactorPrompt,
-                                                               texts::kScaleArrayCountPrompt}));
+        EXPECT_EQ(dialogs.prompts(), (std::vector<std::string>{texts::kScaleArrayFactorPrompt.source,
+                                                               texts::kScaleArrayCountPrompt.source}));
         const auto lines = canvas.lines();
         ASSERT_EQ(lines.size(), 4u * c.copies);
         double half = 2;
@@ -208,7 +208,7 @@ TEST_F(ScaleArrayTest, ALaterCopyThatWouldOverflowRefusesTheWholeArray) {
     setFigure({{1e35f, 0}, {-1e35f, 0}, {0, 1}});
     answer({"10", "5"});  // the fourth copy would reach 1E+39
     EXPECT_TRUE(scaleArray(ctx));  // every box was answered: the button still ends its step
-    EXPECT_EQ(dialogs.messages(), std::vector<std::string>{texts::kFigureOutOfRange});
+    EXPECT_EQ(dialogs.messages(), std::vector<std::string>{texts::kFigureOutOfRange.source});
     EXPECT_TRUE(canvas.calls.empty());
     EXPECT_EQ(state.figureX[1], 1e35f);
     answer({"10", "3"});  // 1E+38 still fits

@@ -57,36 +57,36 @@ TEST_F(ScalingRotationTest, EachPathAsksItsBoxesThenErasesAndDrawsInOrder) {
         {"code 1",
          combinedTransformation,
          {"1", "2"},
-         {kTransformCodePrompt, kScaleFactorPrompt},
+         {kTransformCodePrompt.source, kScaleFactorPrompt.source},
          true,
          10,
          -1},
-        {"dbibianh", uniformScaling, {"2"}, {kScaleFactorPrompt}, true, 10, -1},
+        {"dbibianh", uniformScaling, {"2"}, {kScaleFactorPrompt.source}, true, 10, -1},
         {"code 2",
          combinedTransformation,
          {"2", "2", "0.5"},
-         {kTransformCodePrompt, kScaleXPrompt, kScaleYPrompt},
+         {kTransformCodePrompt.source, kScaleXPrompt.source, kScaleYPrompt.source},
          false,
          10,
          0.5f},
         {"fdblbh",
          nonUniformScaling,
          {"2", "0.5"},
-         {kScaleXPrompt, kScaleYPrompt},
+         {kScaleXPrompt.source, kScaleYPrompt.source},
          false,
          10,
          0.5f},
         {"code 3",
          combinedTransformation,
          {"3", "180", "2", "1"},
-         {kTransformCodePrompt, kRotationAnglePrompt, kCentreXPrompt, kCentreYPrompt},
+         {kTransformCodePrompt.source, kRotationAnglePrompt.source, kCentreXPrompt.source, kCentreYPrompt.source},
          true,
          -2,
          2},
         {"xuazhuann",
          rotation,
          {"180", "2", "1"},
-         {kRotationAnglePrompt, kCentreXPrompt, kCentreYPrompt},
+         {kRotationAnglePrompt.source, kCentreXPrompt.source, kCentreYPrompt.source},
          true,
          -2,
          2},
@@ -129,7 +129,7 @@ TEST_F(ScalingRotationTest, CodesOtherThanOneToThreeEndAfterTheCodeBox) {
         SCOPED_TRACE(code);
         dialogs.shown.clear();
         run(combinedTransformation, {code});
-        EXPECT_EQ(dialogs.prompts(), std::vector<std::string>{texts::kTransformCodePrompt});
+        EXPECT_EQ(dialogs.prompts(), std::vector<std::string>{texts::kTransformCodePrompt.source});
         EXPECT_TRUE(dialogs.messages().empty());
         EXPECT_TRUE(canvas.calls.empty());
         expectFigureUnchanged();
@@ -141,7 +141,7 @@ TEST_F(ScalingRotationTest, HalvesRoundToEvenSoOneAndAHalfAndTwoAndAHalfBothSele
         dialogs.shown.clear();
         run(combinedTransformation, {code, std::nullopt});
         EXPECT_EQ(dialogs.prompts(),
-                  (std::vector<std::string>{texts::kTransformCodePrompt, texts::kScaleXPrompt}))
+                  (std::vector<std::string>{texts::kTransformCodePrompt.source, texts::kScaleXPrompt.source}))
             << code;
     }
 }
@@ -174,10 +174,10 @@ TEST_F(ScalingRotationTest, AnswersThatAreNoNumberOrTooLargeGetAMessageAndTheSam
     run(nonUniformScaling, {"", "two", "1E+39", "2", "1"});
     EXPECT_EQ(
         dialogs.prompts(),
-        (std::vector<std::string>{texts::kScaleXPrompt, texts::kScaleXPrompt, texts::kScaleXPrompt,
-                                  texts::kScaleXPrompt, texts::kScaleYPrompt}));
-    EXPECT_EQ(dialogs.messages(), (std::vector<std::string>{texts::kNotANumber, texts::kNotANumber,
-                                                            texts::kValueOutOfRange}));
+        (std::vector<std::string>{texts::kScaleXPrompt.source, texts::kScaleXPrompt.source, texts::kScaleXPrompt.source,
+                                  texts::kScaleXPrompt.source, texts::kScaleYPrompt.source}));
+    EXPECT_EQ(dialogs.messages(), (std::vector<std::string>{texts::kNotANumber.source, texts::kNotANumber.source,
+                                                            texts::kValueOutOfRange.source}));
     EXPECT_EQ(state.figureX[2], 10.0f);
 }
 
@@ -194,7 +194,7 @@ TEST_F(ScalingRotationTest, ResultsBeyondSinglePrecisionAreRefusedBeforeAnything
     for (const auto& c : cases) {
         dialogs.shown.clear();
         run(c.command, c.answers);
-        EXPECT_EQ(dialogs.messages(), std::vector<std::string>{texts::kFigureOutOfRange});
+        EXPECT_EQ(dialogs.messages(), std::vector<std::string>{texts::kFigureOutOfRange.source});
         EXPECT_TRUE(canvas.calls.empty());
         expectFigureUnchanged();
     }
