@@ -7,6 +7,7 @@
 #include "document/DrawingFile.h"
 #include "shell/ShellTexts.h"
 #include "support/FormFixture.h"
+#include "support/WrittenTexts.h"
 #include "ui/startup/Recovery.h"
 
 namespace moyan {
@@ -32,7 +33,7 @@ TEST_F(AutosaveTest, ACompletedCommandIsWrittenOffTheWindowsThreadAndAnOrderlyEn
     form->autosave()->waitUntilWritten();
     ASSERT_TRUE(QFileInfo::exists(autosavePath()));
     auto read = readDrawingFile(autosavePath().toStdString());
-    ASSERT_TRUE(std::holds_alternative<DrawingContents>(read)) << std::get<std::string>(read);
+    ASSERT_TRUE(std::holds_alternative<DrawingContents>(read)) << testing::written(std::get<Message>(read));
     const auto& c = std::get<DrawingContents>(read);
     EXPECT_TRUE(c.state.figureX == form->state().figureX);
     EXPECT_EQ(c.record.operationCount(), form->canvas().record().operationCount());

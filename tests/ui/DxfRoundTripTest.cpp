@@ -11,6 +11,7 @@
 #include "dxf/DxfSamples.h"
 #include "dxf/DxfWriter.h"
 #include "render/RasterCanvas.h"
+#include "support/WrittenTexts.h"
 
 namespace moyan {
 namespace {
@@ -29,7 +30,7 @@ TEST(DxfRoundTripPicture, OpeningAnExportDrawsTheSamePixels) {
             return true;
         }));
         const auto read = dxf::readDxf(file);
-        ASSERT_TRUE(read.drawing) << read.error;
+        ASSERT_TRUE(read.drawing) << testing::written(read.error);
         auto canvas = std::make_unique<RasterCanvas>();
         RasterCanvas* opened = canvas.get();
         Document document(std::move(canvas));

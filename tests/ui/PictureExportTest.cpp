@@ -19,6 +19,7 @@
 #include "files/FileTexts.h"
 #include "shell/ShellTexts.h"
 #include "support/FormFixture.h"
+#include "support/WrittenTexts.h"
 
 namespace moyan {
 namespace {
@@ -287,7 +288,7 @@ TEST_F(ExportMenuTest, TheFileMenuExportsAndSaysWhyAFileCouldNotBeWritten) {
             ASSERT_TRUE(f.open(QIODevice::ReadOnly));
             const QByteArray bytes = f.readAll();
             const auto read = dxf::readDxf(std::string_view(bytes.constData(), bytes.size()));
-            ASSERT_TRUE(read.drawing) << read.error;
+            ASSERT_TRUE(read.drawing) << testing::written(read.error);
             int circles = 0;
             read.drawing->record.forEachRun([&](const PictureRecord::Run& r) {
                 EXPECT_EQ(r.kind, RecordKind::Circles);

@@ -25,6 +25,7 @@
 #include "support/RecordingCanvas.h"
 #include "support/ScriptedDialogs.h"
 #include "support/SmallDisk.h"
+#include "support/WrittenTexts.h"
 #include "survey/NodeElevation.h"
 
 namespace moyan {
@@ -57,8 +58,8 @@ std::vector<PictureWriter> pictureWriters() {
                    const KeepGoing& k) { return writeDxf(c.record(), path, k); }},
         {"drawing",
          [](RasterCanvas& c, const QString& path, const KeepGoing&) {
-             return writeDrawingFile(path.toStdString(), DrawingState{}, ProgramSettings{},
-                                     c.snapshot(), {});
+             return testing::written(writeDrawingFile(path.toStdString(), DrawingState{},
+                                                      ProgramSettings{}, c.snapshot(), {}));
          }},
     };
 }

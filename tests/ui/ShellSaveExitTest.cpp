@@ -45,7 +45,7 @@ struct SaveAndExitTest : CoreFixture {
 
 TEST_F(SaveAndExitTest, SaveAsksWithTheBitmapDialogAndWritesToThePathChosen) {
     dialogs.files.push_back("/some/where/picture");
-    EXPECT_EQ(savePicture(dialogs, disk.writer(), texts::kSaveFailed.source), SaveOutcome::Saved);
+    EXPECT_EQ(savePicture(dialogs, disk.writer(), texts::kSaveFailed), SaveOutcome::Saved);
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].kind, "save");
     EXPECT_EQ(dialogs.shown[0].text, "CommonDialog1");
@@ -55,13 +55,13 @@ TEST_F(SaveAndExitTest, SaveAsksWithTheBitmapDialogAndWritesToThePathChosen) {
 
 TEST_F(SaveAndExitTest, CancelledSaveIsSilentAndAFailedOneSaysWhy) {
     dialogs.files.push_back(std::nullopt);
-    EXPECT_EQ(savePicture(dialogs, disk.writer(), texts::kSaveFailed.source), SaveOutcome::Cancelled);
+    EXPECT_EQ(savePicture(dialogs, disk.writer(), texts::kSaveFailed), SaveOutcome::Cancelled);
     EXPECT_TRUE(disk.paths.empty());
     EXPECT_TRUE(dialogs.messages().empty());
 
     disk.failure = "磁盘已满";
     dialogs.files.push_back("/full/disk.bmp");
-    EXPECT_EQ(savePicture(dialogs, disk.writer(), texts::kSaveFailed.source), SaveOutcome::Failed);
+    EXPECT_EQ(savePicture(dialogs, disk.writer(), texts::kSaveFailed), SaveOutcome::Failed);
     EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"图形没有保存：磁盘已满"});
 }
 
