@@ -88,8 +88,9 @@ void BM_DxfOpenArray360x10000(benchmark::State& st) {
     ArrayDrawing& d = drawing();
     Document document(std::make_unique<RasterCanvas>());
     std::string notRead;
+    const bench::ScriptedDialogs dialogs;
     for (auto _ : st) {
-        if (dxf::openDxfInto(document, d.file.string(), notRead)) std::abort();
+        if (dxf::openDxfInto(document, dialogs, d.file.string(), notRead)) std::abort();
         benchmark::DoNotOptimize(static_cast<RasterCanvas&>(document.canvas()).image().constBits());
     }
     st.counters["segments"] = static_cast<double>(document.canvas().record().operationCount());

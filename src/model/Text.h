@@ -12,8 +12,8 @@ namespace moyan {
 // sees it under. It turns into no string by itself: whoever shows it asks Dialogs::text (or Qt's
 // translator) for the words in the user's language, so no text can slip past translation.
 struct Text {
-    const char* context;
-    const char* source;
+    const char* context = "";
+    const char* source = "";  // empty for no text at all
 };
 
 // Marks a text for translation. lupdate reads it as QT_TRANSLATE_NOOP(context, source).

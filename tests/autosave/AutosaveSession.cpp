@@ -95,8 +95,9 @@ int check(const QString& dir) {
     }
     if (last < 0) last = 0;
     auto read = readDrawingFile(file.toStdString());
-    if (auto* why = std::get_if<std::string>(&read)) {
-        std::printf("FAIL: the autosave does not open: %s\n", why->c_str());
+    if (auto* why = std::get_if<Message>(&read)) {
+        std::printf("FAIL: the autosave does not open: %s\n",
+                    fillPlaceholders(why->text.source, why->args).c_str());
         return 1;
     }
     const DrawingContents& c = std::get<DrawingContents>(read);

@@ -19,7 +19,8 @@ int main(int argc, char** argv) {
     const auto read = moyan::dxf::readDxf(bytes);
     if (!read.drawing) {
         std::string error;
-        for (char c : read.error) {
+        const moyan::Message& why = read.error;
+        for (char c : moyan::fillPlaceholders(why.text.source, why.args)) {
             if (c == '"' || c == '\\') error += '\\';
             error += static_cast<unsigned char>(c) < 0x20 ? ' ' : c;
         }

@@ -15,20 +15,21 @@ namespace {
 using namespace moyan;
 using fuzz::check;
 
-bool knownReason(const std::string& why) {
-    for (const char* r : {texts::kDrawingFileEmpty.source, texts::kDrawingFileTruncated.source,
-                          texts::kDrawingFileDamaged.source, texts::kDrawingFileForeign.source})
-        if (why == r) return true;
-    return why.rfind(texts::kDrawingFileNewer.source, 0) == 0;
+bool knownReason(const Message& why) {
+    for (const Text& r : {texts::kDrawingFileEmpty, texts::kDrawingFileTruncated,
+                          texts::kDrawingFileDamaged, texts::kDrawingFileForeign})
+        if (why.text.source == r.source && why.args.empty()) return true;
+    return why.text.source == texts::kDrawingFileNewer.source && why.args.size() == 1;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     auto read = readDrawingBytes(data, size);
-    if (const auto* why = std::get_if<std::string>(&read)) {
-        check(knownReason(*why), "unknown reason", *why);
-        check(fuzz::validUtf8(*why), "reason not UTF-8");
+    if (const auto* why = std::get_if<Message>(&read)) {
+        const std::string written = fillPlaceholders(why->text.source, why->args);
+        check(knownReason(*why), "unknown reason", written);
+        check(fuzz::validUtf8(written), "reason not UTF-8");
         return 0;
     }
     DrawingContents& c = std::get<DrawingContents>(read);

@@ -8,6 +8,7 @@
 #include "document/Document.h"
 #include "dxf/DxfOpen.h"
 #include "dxf/DxfReader.h"
+#include "support/ScriptedDialogs.h"
 
 namespace {
 
@@ -19,14 +20,16 @@ using fuzz::check;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const dxf::DxfReadResult read = dxf::readDxf(bytes);
+    const std::string error = fillPlaceholders(read.error.text.source, read.error.args);
     if (!read.drawing) {
-        check(!read.error.empty(), "a refused file says why");
-        check(fuzz::validUtf8(read.error), "the message is valid UTF-8", read.error);
+        check(!error.empty(), "a refused file says why");
+        check(fuzz::validUtf8(error), "the message is valid UTF-8", error);
         return 0;
     }
-    check(read.error.empty(), "no message for a file that was read");
+    check(error.empty(), "no message for a file that was read");
     check(!read.drawing->record.incomplete(), "a drawing too large is refused, not cut");
-    const std::string summary = dxf::notReadSummary(read.drawing->notRead);
+    const testing::ScriptedDialogs dialogs;
+    const std::string summary = dxf::notReadSummary(dialogs, read.drawing->notRead);
     check(fuzz::validUtf8(summary), "the not-read summary is valid UTF-8", summary);
     read.drawing->record.forEachRun([](const PictureRecord::Run& run) {
         if (run.text) check(fuzz::validUtf8(*run.text), "text is valid UTF-8", *run.text);

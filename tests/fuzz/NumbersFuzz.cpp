@@ -40,7 +40,7 @@ void readersAgree(std::string_view text) {
     // The input box asks again after a refused answer; a cancel then ends the asking.
     testing::ScriptedDialogs dialogs;
     dialogs.inputs = {std::string(text), std::nullopt};
-    const auto asked = askNumber(dialogs, "?");
+    const auto asked = askNumber(dialogs, MOYAN_TEXT("Fuzz", "?"));
     check(asked == answer, "askNumber takes exactly the accepted answers", text);
     check(dialogs.messages().size() == (answer ? 0u : 1u), "a refused answer gets one message",
           text);
