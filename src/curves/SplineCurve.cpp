@@ -5,6 +5,8 @@
 
 namespace moyan {
 
-void splineCurve(CommandContext& ctx) { ctx.dialogs.messageBox(ctx.dialogs.text(texts::kFeatureInDevelopment)); }
+void splineCurve(CommandContext& ctx) {
+    ctx.dialogs.messageBox(ctx.dialogs.text(texts::kFeatureInDevelopment));
+}
 
 }  // namespace moyan

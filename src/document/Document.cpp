@@ -86,9 +86,7 @@ std::optional<Text> Document::saveAs(const std::string& path) {
     return std::nullopt;
 }
 
-std::optional<Message> Document::open(const std::string& path) {
-    return replaceWith(path, false);
-}
+std::optional<Message> Document::open(const std::string& path) { return replaceWith(path, false); }
 
 std::optional<Message> Document::recover(const std::string& autosavePath) {
     return replaceWith(autosavePath, true);

@@ -735,12 +735,10 @@ std::variant<DrawingContents, Message> readDrawingFile(const std::string& path) 
 }
 
 std::optional<Text> writeDrawingFile(const std::string& path, const DrawingState& state,
-                                            const ProgramSettings& settings,
-                                            const CanvasSnapshot& canvas,
-                                            const std::string& belongsTo) {
+                                     const ProgramSettings& settings, const CanvasSnapshot& canvas,
+                                     const std::string& belongsTo) {
     PicturePixels pixels;
-    if (!canvas.surface || !canvas.surface->pixels(pixels))
-        return texts::kDrawingNoPicture;
+    if (!canvas.surface || !canvas.surface->pixels(pixels)) return texts::kDrawingNoPicture;
     // The database is built in memory and handed whole to the program's one file writer, which
     // puts it on the disk beside the target and renames it into place only once it is complete.
     sqlite3* raw = nullptr;

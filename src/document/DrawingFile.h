@@ -8,8 +8,8 @@
 
 #include "canvas/Canvas.h"
 #include "model/DrawingState.h"
-#include "model/Text.h"
 #include "model/Settings.h"
+#include "model/Text.h"
 #include "record/PictureRecord.h"
 
 namespace moyan {
@@ -34,9 +34,8 @@ struct DrawingContents {
 // one is complete. `canvas` must keep its picture (see SurfaceSnapshot::pixels). Returns why it
 // could not, in words for the user, or nothing when the file was written.
 std::optional<Text> writeDrawingFile(const std::string& path, const DrawingState& state,
-                                            const ProgramSettings& settings,
-                                            const CanvasSnapshot& canvas,
-                                            const std::string& belongsTo = {});
+                                     const ProgramSettings& settings, const CanvasSnapshot& canvas,
+                                     const std::string& belongsTo = {});
 
 // Reads a drawing file. Every file is untrusted: anything that is not a whole, consistent drawing
 // of a version this program knows gives the reason in words for the user instead.

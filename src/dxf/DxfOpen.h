@@ -15,10 +15,10 @@ namespace moyan::dxf {
 void drawDxfInto(Document& document, const DxfDrawing& drawing);
 
 // Opens the DXF file at `path` as the document's picture. Returns why it could not, as one
-// sentence naming the file in the words `dialogs` gives, and then changes nothing; otherwise nothing, with
-// `notReadSummary` saying what the file held that was not drawn ("" when everything was). The
-// caller decides whether the change is one undo step (run it through Document::runCommand) and
-// whether the drawing still belongs to an earlier file.
+// sentence naming the file in the words `dialogs` gives, and then changes nothing; otherwise
+// nothing, with `notReadSummary` saying what the file held that was not drawn ("" when everything
+// was). The caller decides whether the change is one undo step (run it through
+// Document::runCommand) and whether the drawing still belongs to an earlier file.
 std::optional<std::string> openDxfInto(Document& document, const Dialogs& dialogs,
                                        const std::string& path, std::string& notReadSummary);
 

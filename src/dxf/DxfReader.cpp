@@ -565,8 +565,8 @@ class Reader {
         if (!g) return;
         const long long declared = integer(*g);
         if (declared < 0 || static_cast<unsigned long long>(declared) > have)
-            throw ReadError{
-                fill(texts::kDxfHugeCount, std::to_string(g->line), std::string(GroupReader::trim(g->value)))};
+            throw ReadError{fill(texts::kDxfHugeCount, std::to_string(g->line),
+                                 std::string(GroupReader::trim(g->value)))};
     }
 
     void notRead(std::string_view type) { ++drawing_.notRead[std::string(type)]; }
@@ -1086,7 +1086,8 @@ class Reader {
                 inner.blockPen = pen;
                 inner.depth = ctx.depth + 1;
                 drawBlock(block, inner);
-                if (drawing_.record.incomplete()) throw ReadError{{texts::kDxfTooManyOperations, {}}};
+                if (drawing_.record.incomplete())
+                    throw ReadError{{texts::kDxfTooManyOperations, {}}};
             }
     }
 

@@ -45,10 +45,10 @@ struct DiskCalls {
 // Returns why the file was not written (texts in FileTexts.h), for whoever shows it to translate,
 // or nothing once the complete file is on the disk.
 std::optional<Text> writeFileAtomically(const std::filesystem::path& target,
-                                               std::string_view bytes);
+                                        std::string_view bytes);
 std::optional<Text> writeFileAtomically(const std::filesystem::path& target,
-                                               const MakeContent& make);
+                                        const MakeContent& make);
 std::optional<Text> writeFileAtomically(const std::filesystem::path& target,
-                                               const MakeContent& make, const DiskCalls& calls);
+                                        const MakeContent& make, const DiskCalls& calls);
 
 }  // namespace moyan

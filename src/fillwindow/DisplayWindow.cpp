@@ -22,8 +22,8 @@ void setTypedWindow(CommandContext& ctx, WindowBounds w) {
 }
 
 void defineDisplayWindow(CommandContext& ctx) {
-    const MessageAnswer how =
-        ctx.dialogs.messageBox(ctx.dialogs.text(texts::kWindowEntryQuestion), MessageButtons::OkCancel);
+    const MessageAnswer how = ctx.dialogs.messageBox(ctx.dialogs.text(texts::kWindowEntryQuestion),
+                                                     MessageButtons::OkCancel);
     if (how == MessageAnswer::Ok) {
         selectTool(ctx, ToolMode::WindowCorners);
         return;

@@ -8,9 +8,10 @@ namespace moyan::texts {
 // Hatch fill.
 inline constexpr Text kHatchIncrementPrompt = MOYAN_TEXT("FillWindow", "请输入晕线的截距增量d");
 inline constexpr Text kHatchAnglePrompt = MOYAN_TEXT("FillWindow", "请输入晕线的角度");
-inline constexpr Text kHatchIncrementZero = MOYAN_TEXT("FillWindow", "晕线的截距增量 d 不能为 0，图形没有填充。");
-inline constexpr Text kTooManyHatchLines =
-    MOYAN_TEXT("FillWindow", "这样会画出 10000 条以上的晕线，图形没有填充。请输入更大的截距增量 d。");
+inline constexpr Text kHatchIncrementZero =
+    MOYAN_TEXT("FillWindow", "晕线的截距增量 d 不能为 0，图形没有填充。");
+inline constexpr Text kTooManyHatchLines = MOYAN_TEXT(
+    "FillWindow", "这样会画出 10000 条以上的晕线，图形没有填充。请输入更大的截距增量 d。");
 inline constexpr Text kHatchProgress = MOYAN_TEXT("FillWindow", "正在填充晕线……");
 
 // Display window.
@@ -23,6 +24,7 @@ inline constexpr Text kWindowBottomPrompt = MOYAN_TEXT("FillWindow", "请输入�
 
 // Window clipping.
 inline constexpr Text kNoPolygon = MOYAN_TEXT("FillWindow", "请现在图中输入多边形");
-inline constexpr Text kClippedFigureTooLarge = MOYAN_TEXT("FillWindow", "开窗后的图形会超过 10000 个顶点，没有开窗。");
+inline constexpr Text kClippedFigureTooLarge =
+    MOYAN_TEXT("FillWindow", "开窗后的图形会超过 10000 个顶点，没有开窗。");
 
 }  // namespace moyan::texts

@@ -12,6 +12,7 @@ inline constexpr Text kWindowCornerOutOfRange =
 
 inline constexpr Text kMoveOutOfRange =
     MOYAN_TEXT("Input", "移动的距离或移动后图形的坐标超出了允许的范围，图形没有移动。");
-inline constexpr Text kRadiusOutOfRange = MOYAN_TEXT("Input", "圆的半径太大，超出了允许的范围，没有画圆。");
+inline constexpr Text kRadiusOutOfRange =
+    MOYAN_TEXT("Input", "圆的半径太大，超出了允许的范围，没有画圆。");
 
 }  // namespace moyan::texts

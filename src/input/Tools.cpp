@@ -10,19 +10,26 @@ void selectTool(CommandContext& ctx, ToolMode tool) {
     s.toolMode = tool;
     s.circleCenterTyped = false;
     switch (tool) {
-        case ToolMode::Point: s.setControlCount(0); break;
+        case ToolMode::Point:
+            s.setControlCount(0);
+            break;
         case ToolMode::Line:
             s.setFigureCount(0);
             s.figureClosed = false;
             break;
-        case ToolMode::Rectangle: s.setFigureCount(0); break;
-        default: break;
+        case ToolMode::Rectangle:
+            s.setFigureCount(0);
+            break;
+        default:
+            break;
     }
     ctx.canvas.setEnabled(true);
 }
 
 void askMoveWithBasePoint(CommandContext& ctx) {
-    const MessageAnswer a = ctx.dialogs.messageBox(ctx.dialogs.text(texts::kMoveQuestion), MessageButtons::YesNo, ctx.dialogs.text(texts::kMoveTitle));
+    const MessageAnswer a =
+        ctx.dialogs.messageBox(ctx.dialogs.text(texts::kMoveQuestion), MessageButtons::YesNo,
+                               ctx.dialogs.text(texts::kMoveTitle));
     ctx.state.moveWithBasePoint = a == MessageAnswer::Yes;
 }
 
@@ -38,7 +45,8 @@ void closeFigure(CommandContext& ctx) {
     DrawingState& s = ctx.state;
     const int n = s.figureCount;
     // An empty list has no vertex to join; the old program drew between unused entries.
-    if (n >= 1) ctx.canvas.drawLine(s.figureX[n], s.figureY[n], s.figureX[1], s.figureY[1], s.drawColor);
+    if (n >= 1)
+        ctx.canvas.drawLine(s.figureX[n], s.figureY[n], s.figureX[1], s.figureY[1], s.drawColor);
     ctx.canvas.setEnabled(false);
     s.figureClosed = true;
 }

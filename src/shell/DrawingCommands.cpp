@@ -37,7 +37,8 @@ DrawingOutcome saveDrawing(Document& doc, Dialogs& dialogs) {
 }
 
 DrawingOutcome saveDrawingAs(Document& doc, Dialogs& dialogs) {
-    const auto chosen = dialogs.saveFileName(texts::kDrawingDialog, dialogs.text(texts::kDrawingFilter));
+    const auto chosen =
+        dialogs.saveFileName(texts::kDrawingDialog, dialogs.text(texts::kDrawingFilter));
     if (!chosen || chosen->empty()) return DrawingOutcome::Cancelled;
     if (const auto failure = doc.saveAs(withDrawingExtension(*chosen))) {
         dialogs.messageBox(dialogs.compose(texts::kDrawingNotSaved, {dialogs.text(*failure)}));
@@ -48,7 +49,8 @@ DrawingOutcome saveDrawingAs(Document& doc, Dialogs& dialogs) {
 
 bool offerToSave(Document& doc, Dialogs& dialogs) {
     if (doc.isSaved() || doc.isUntouched()) return true;
-    switch (dialogs.messageBox(dialogs.text(texts::kSaveQuestion), MessageButtons::SaveDiscardCancel,
+    switch (dialogs.messageBox(dialogs.text(texts::kSaveQuestion),
+                               MessageButtons::SaveDiscardCancel,
                                dialogs.text(texts::kSaveQuestionTitle))) {
         case MessageAnswer::Save:
             return saveDrawing(doc, dialogs) == DrawingOutcome::Done;
@@ -68,7 +70,8 @@ DrawingOutcome openDrawing(Document& doc, Dialogs& dialogs,
                            const std::optional<std::string>& path) {
     if (!offerToSave(doc, dialogs)) return DrawingOutcome::Cancelled;
     std::optional<std::string> file = path;
-    if (!file) file = dialogs.openFileName(texts::kDrawingDialog, dialogs.text(texts::kOpenDrawingFilter));
+    if (!file)
+        file = dialogs.openFileName(texts::kDrawingDialog, dialogs.text(texts::kOpenDrawingFilter));
     if (!file || file->empty()) return DrawingOutcome::Cancelled;
     if (isDxfName(*file)) {
         // A DXF drawing becomes a new drawing that no file of ours holds yet.

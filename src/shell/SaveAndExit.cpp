@@ -51,7 +51,8 @@ ExitOutcome exitProgram(CommandContext& ctx, const LeavingWriters& write,
 
 ExitOutcome closeProgram(CommandContext& ctx, const LeavingWriters& write) {
     if (ctx.state.pictureSaved) return ExitOutcome::EndProgram;
-    switch (ctx.dialogs.messageBox(ctx.dialogs.text(texts::kSaveQuestion), MessageButtons::SaveDiscardCancel,
+    switch (ctx.dialogs.messageBox(ctx.dialogs.text(texts::kSaveQuestion),
+                                   MessageButtons::SaveDiscardCancel,
                                    ctx.dialogs.text(texts::kSaveQuestionTitle))) {
         case MessageAnswer::Save:
             return saveOnLeaving(ctx.dialogs, write) == SaveOutcome::Saved ? ExitOutcome::EndProgram

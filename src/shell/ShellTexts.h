@@ -33,10 +33,12 @@ inline constexpr const char* kDrawingDialog = "CommonDialogDrawing";
 inline constexpr Text kDrawingFilter = MOYAN_TEXT("Shell", "墨砚绘图 (*.moyan)|*.moyan");
 // 打开绘图 opens DXF drawings as well.
 inline constexpr Text kOpenDrawingFilter =
-    MOYAN_TEXT("Shell", "墨砚绘图或 DXF 图形 (*.moyan *.dxf)|*.moyan *.dxf|墨砚绘图 (*.moyan)|*.moyan|"
-    "DXF 图形 (*.dxf)|*.dxf");
+    MOYAN_TEXT("Shell",
+               "墨砚绘图或 DXF 图形 (*.moyan *.dxf)|*.moyan *.dxf|墨砚绘图 (*.moyan)|*.moyan|"
+               "DXF 图形 (*.dxf)|*.dxf");
 // The save dialog offered on leaving: the bitmap first, as ever, then the drawing.
-inline constexpr Text kLeavingFilter = MOYAN_TEXT("Shell", "(*.bmp)|*.bmp|墨砚绘图 (*.moyan)|*.moyan");
+inline constexpr Text kLeavingFilter =
+    MOYAN_TEXT("Shell", "(*.bmp)|*.bmp|墨砚绘图 (*.moyan)|*.moyan");
 inline constexpr Text kDrawingNotSaved = MOYAN_TEXT("Shell", "绘图没有保存：%1");
 // The file's name, then why.
 inline constexpr Text kDrawingNotOpened = MOYAN_TEXT("Shell", "不能打开绘图“%1”：%2");
@@ -55,7 +57,8 @@ inline constexpr const char* kStartWord = "DEREZ";
 // The major, minor and revision numbers, as "1.2.3".
 inline constexpr Text kVersion = MOYAN_TEXT("Shell", "版本 %1");
 inline constexpr Text kSplashCaption = MOYAN_TEXT("Shell", "绘卷功课");
-inline constexpr Text kMotto = MOYAN_TEXT("Shell", "言力所能及之言，做力所难及之事，思力所不及之思");
+inline constexpr Text kMotto =
+    MOYAN_TEXT("Shell", "言力所能及之言，做力所难及之事，思力所不及之思");
 // The program's title goes in place of %1.
 inline constexpr Text kAboutCaption = MOYAN_TEXT("Shell", "关于 %1");
 inline constexpr Text kAboutSentence =
@@ -73,10 +76,10 @@ inline constexpr Text kAboutClosingLines[] = {
 inline constexpr Text kReleaseDate = MOYAN_TEXT("Shell", "%1 年 %2 月");
 // The splash's eight credits; a click on one of the first five goes on to the main window.
 inline constexpr Text kSplashCredits[] = {
-    MOYAN_TEXT("Shell", "程序设计：墨砚工作室"), MOYAN_TEXT("Shell", "界面设计：墨砚工作室"),
-    MOYAN_TEXT("Shell", "几何算法：墨砚工作室"), MOYAN_TEXT("Shell", "测试：墨砚工作室"),
+    MOYAN_TEXT("Shell", "程序设计：墨砚工作室"),     MOYAN_TEXT("Shell", "界面设计：墨砚工作室"),
+    MOYAN_TEXT("Shell", "几何算法：墨砚工作室"),     MOYAN_TEXT("Shell", "测试：墨砚工作室"),
     MOYAN_TEXT("Shell", "感谢每一位提出建议的用户"), MOYAN_TEXT("Shell", "基于 C++20 与 Qt 6"),
-    MOYAN_TEXT("Shell", "在 Linux 上构建并测试"), MOYAN_TEXT("Shell", "© 墨砚工作室")};
+    MOYAN_TEXT("Shell", "在 Linux 上构建并测试"),    MOYAN_TEXT("Shell", "© 墨砚工作室")};
 inline constexpr int kSplashCreditsThatClose = 5;
 inline constexpr Text kSysInfoButton = MOYAN_TEXT("Shell", "系统信息(&S)...");
 inline constexpr Text kSysInfoUnavailable = MOYAN_TEXT("Shell", "此时系统信息不可用");
@@ -99,8 +102,9 @@ inline constexpr Text kLicenceLines[] = {
     MOYAN_TEXT("Shell",
                "许可证：GPL-3.0-or-later（GNU 通用公共许可证第 3 版或任何更新的版本）"
                "<https://www.gnu.org/licenses/gpl-3.0.html>"),
-    MOYAN_TEXT("Shell",
-               "这是自由软件：您可以自由地修改和再发布它。在法律允许的范围内，本软件不提供任何担保。")};
+    MOYAN_TEXT(
+        "Shell",
+        "这是自由软件：您可以自由地修改和再发布它。在法律允许的范围内，本软件不提供任何担保。")};
 
 // Starting without a display. %1 is the variable's value or the platform named, %2 the
 // platforms installed, joined by kListSeparator.
@@ -110,7 +114,8 @@ inline constexpr Text kWaylandUnreachable =
     MOYAN_TEXT("Shell", "无法连接到图形显示（WAYLAND_DISPLAY=%1）");
 inline constexpr Text kNoWaylandDisplay =
     MOYAN_TEXT("Shell", "无法连接到图形显示（WAYLAND_DISPLAY 未设置）");
-inline constexpr Text kUnknownPlatform = MOYAN_TEXT("Shell", "没有这个图形平台：%1（可用的有：%2）");
+inline constexpr Text kUnknownPlatform =
+    MOYAN_TEXT("Shell", "没有这个图形平台：%1（可用的有：%2）");
 inline constexpr Text kUnknownPlatformFromEnvironment =
     MOYAN_TEXT("Shell", "环境变量 QT_QPA_PLATFORM 指定的图形平台不存在：%1（可用的有：%2）");
 inline constexpr Text kListSeparator = MOYAN_TEXT("Shell", "、");

@@ -38,8 +38,7 @@ WholeFile readWholeFileOrWhy(const std::filesystem::path& path);
 std::optional<std::string> readWholeFile(const std::filesystem::path& path);
 
 // The message for a file that could not be read: the path and the reason.
-std::string describeReadFailure(const Dialogs& dialogs, ReadFailure failure,
-                                std::string_view path);
+std::string describeReadFailure(const Dialogs& dialogs, ReadFailure failure, std::string_view path);
 
 // Reads the data file at `path` (UTF-8) as a count and records of `fields` numbers. When the
 // file cannot be opened or breaks the item syntax, a message box says what is wrong (why it

@@ -25,7 +25,8 @@ StepsOutcome runFigureSteps(CommandContext& ctx, int count, OldOutline old, bool
                             Text label, Step step) {
     DrawingState& s = ctx.state;
     const int runs = count > 0 ? count : 0;
-    const auto progress = ctx.dialogs.startProgress(ctx.dialogs.text(label), staysInRange ? runs : 2 * runs);
+    const auto progress =
+        ctx.dialogs.startProgress(ctx.dialogs.text(label), staysInRange ? runs : 2 * runs);
     int done = 0;
     if (!staysInRange) {
         DrawingState trial;

@@ -35,6 +35,7 @@ inline constexpr Text kCircularArrayProgress = MOYAN_TEXT("Transform", "正在�
 inline constexpr Text kScaleArrayProgress = MOYAN_TEXT("Transform", "正在绘制比例阵列……");
 
 // Refusals.
-inline constexpr Text kFigureOutOfRange = MOYAN_TEXT("Transform", "变换后图形的坐标超出了允许的范围，图形没有改变。");
+inline constexpr Text kFigureOutOfRange =
+    MOYAN_TEXT("Transform", "变换后图形的坐标超出了允许的范围，图形没有改变。");
 
 }  // namespace moyan::texts

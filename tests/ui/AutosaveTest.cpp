@@ -33,7 +33,8 @@ TEST_F(AutosaveTest, ACompletedCommandIsWrittenOffTheWindowsThreadAndAnOrderlyEn
     form->autosave()->waitUntilWritten();
     ASSERT_TRUE(QFileInfo::exists(autosavePath()));
     auto read = readDrawingFile(autosavePath().toStdString());
-    ASSERT_TRUE(std::holds_alternative<DrawingContents>(read)) << testing::written(std::get<Message>(read));
+    ASSERT_TRUE(std::holds_alternative<DrawingContents>(read))
+        << testing::written(std::get<Message>(read));
     const auto& c = std::get<DrawingContents>(read);
     EXPECT_TRUE(c.state.figureX == form->state().figureX);
     EXPECT_EQ(c.record.operationCount(), form->canvas().record().operationCount());

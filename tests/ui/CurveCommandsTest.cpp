@@ -39,7 +39,8 @@ TEST_F(CurveCommandsTest, BezierWithoutPointsSaysSoAndPutsTheFocusOnThePointTool
         clickButton("pointinput");  // empties the control list, enables the canvas, caret to Text5
         ASSERT_EQ(QApplication::focusWidget(), find<QLineEdit>("Text5"));
         run(c.control, c.isMenu);
-        EXPECT_EQ(dialogs->messages(), std::vector<std::string>{texts::kEnterBasePointsFirst.source});
+        EXPECT_EQ(dialogs->messages(),
+                  std::vector<std::string>{texts::kEnterBasePointsFirst.source});
         EXPECT_EQ(QApplication::focusWidget(), find<QPushButton>("pointinput"));
         EXPECT_EQ(form->canvas().enabled(), c.enabledAfter);
     }

@@ -256,8 +256,9 @@ TEST_F(DrawingFileWindowTest, ADxfDrawingOpensAsANewUnsavedDrawing) {
     {
         QFile out(QString::fromStdString(dxf));
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write("0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n-40\n20\n-20\n11\n40\n21\n30\n"
-                  "0\nHATCH\n8\n0\n0\nENDSEC\n0\nEOF\n");
+        out.write(
+            "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n-40\n20\n-20\n11\n40\n21\n30\n"
+            "0\nHATCH\n8\n0\n0\nENDSEC\n0\nEOF\n");
     }
     drawTriangle();
     saveDrawingAs(file("旧.moyan"));

@@ -61,8 +61,8 @@ AboutBox::AboutBox(Dialogs& dialogs, QWidget* mainWindow)
     placeLabel("lblDisclaimer", {}, this, QRect(16, 324, 300, 60))->setWordWrap(true);
 
     auto* ok = placeButton("cmdOK", translated(texts::kOk), this, QRect(350, 322, 105, 30));
-    auto* sysInfo =
-        placeButton("cmdSysInfo", translated(texts::kSysInfoButton), this, QRect(350, 360, 105, 30));
+    auto* sysInfo = placeButton("cmdSysInfo", translated(texts::kSysInfoButton), this,
+                                QRect(350, 360, 105, 30));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, [this] { finish(); });
     connect(sysInfo, &QPushButton::clicked, this, [&dialogs] { startSysInfo(dialogs); });

@@ -55,8 +55,7 @@ SplashWindow::SplashWindow() {
     nameFont.setFamilies({QString::fromUtf8("隶书"), "LiSu"});
     nameFont.setPointSizeF(21.75);
     nameFont.setBold(true);
-    placeLabel("lblProductName", translated(texts::kProductName), frame,
-               QRect(120, 20, 350, 44))
+    placeLabel("lblProductName", translated(texts::kProductName), frame, QRect(120, 20, 350, 44))
         ->setFont(nameFont);
     auto* version =
         placeLabel("lblVersion", toQString(versionText()), frame, QRect(120, 70, 350, 20));

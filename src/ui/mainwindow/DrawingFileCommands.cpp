@@ -9,8 +9,8 @@
 #include <QPrinter>
 #include <QToolBar>
 
-#include "shell/DrawingCommands.h"
 #include "render/TranslatedText.h"
+#include "shell/DrawingCommands.h"
 #include "shell/ShellTexts.h"
 #include "ui/mainwindow/Commands.h"
 #include "ui/mainwindow/Form1.h"

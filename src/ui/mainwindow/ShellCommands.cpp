@@ -27,7 +27,8 @@ PictureWriter bitmapWriter(Form1& w) {
 // On leaving, the drawing may be kept as a bitmap or as a drawing file.
 LeavingWriters leavingWriters(Form1& w) {
     return {bitmapWriter(w), [&w](const std::string& path) -> std::optional<std::string> {
-                if (const auto failure = w.document().saveAs(path)) return w.dialogs().text(*failure);
+                if (const auto failure = w.document().saveAs(path))
+                    return w.dialogs().text(*failure);
                 return std::nullopt;
             }};
 }

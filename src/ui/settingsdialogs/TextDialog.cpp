@@ -31,7 +31,8 @@ TextDialog::TextDialog(Canvas& canvas, QWidget* mainWindow)
     text_ = new QLineEdit(this);
     text_->setObjectName("Text1");
     text_->setGeometry(15, 15, 270, 28);
-    auto* font = placeButton("Command1", translated(texts::kFontButton), this, QRect(40, 60, 90, 32));
+    auto* font =
+        placeButton("Command1", translated(texts::kFontButton), this, QRect(40, 60, 90, 32));
     auto* ok = placeButton("Command2", translated(texts::kOk), this, QRect(170, 60, 90, 32));
     connect(font, &QPushButton::clicked, this, [this] { chooseFont(); });
     connect(ok, &QPushButton::clicked, this, [this] {

@@ -42,7 +42,8 @@ bool startsWith(const std::string& text, const char* prefix) { return text.rfind
 
 std::string joined(const std::vector<std::string>& names) {
     std::string text;
-    for (const std::string& name : names) text += (text.empty() ? "" : translatedUtf8(texts::kListSeparator)) + name;
+    for (const std::string& name : names)
+        text += (text.empty() ? "" : translatedUtf8(texts::kListSeparator)) + name;
     return text;
 }
 
@@ -121,10 +122,10 @@ std::optional<StartFailure> checkDisplay(const CommandLine& commandLine,
         if (!first) first = failure;
     }
     if (first) return first;
-    const std::string message = fillPlaceholders(
-        translatedUtf8(fromCommandLine ? texts::kUnknownPlatform
-                                       : texts::kUnknownPlatformFromEnvironment),
-        {named, joined(installed)});
+    const std::string message =
+        fillPlaceholders(translatedUtf8(fromCommandLine ? texts::kUnknownPlatform
+                                                        : texts::kUnknownPlatformFromEnvironment),
+                         {named, joined(installed)});
     return StartFailure{fromCommandLine ? 2 : 1, message};
 }
 

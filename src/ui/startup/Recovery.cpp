@@ -62,8 +62,8 @@ void AutosaveClaim::forget(const QString& autosave) {
 void offerRecovery(Form1& form, const QStringList& autosaves) {
     for (const QString& autosave : autosaves) {
         form.runCommand([&form, &autosave] {
-            if (form.dialogs().messageBox(form.dialogs().text(texts::kRecoverQuestion), MessageButtons::RecoverOrNot) !=
-                MessageAnswer::Yes)
+            if (form.dialogs().messageBox(form.dialogs().text(texts::kRecoverQuestion),
+                                          MessageButtons::RecoverOrNot) != MessageAnswer::Yes)
                 return;
             // A second one recovered would replace the first: offer to keep it first.
             if (!offerToSave(form.document(), form.dialogs())) return;

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dialogs/Ask.h"
+#include <gtest/gtest.h>
 
+#include "dialogs/Ask.h"
 #include "model/ModelTexts.h"
 #include "support/ScriptedDialogs.h"
-
-#include <gtest/gtest.h>
 
 namespace moyan {
 namespace {

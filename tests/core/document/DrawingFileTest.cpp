@@ -12,7 +12,6 @@
 #include "document/DocumentTexts.h"
 #include "document/DrawingFile.h"
 #include "files/FileTexts.h"
-#include "files/FileTexts.h"
 #include "support/PixelCanvas.h"
 #include "support/WrittenTexts.h"
 
@@ -297,8 +296,7 @@ TEST_F(DrawingFileTest, ABadFileGetsItsReasonAndLeavesTheDrawingAsItWas) {
     ASSERT_EQ(good->saveAs(path("good.moyan")), std::nullopt);
     const std::vector<char> bytes = bytesOf(path("good.moyan"));
     ASSERT_GT(bytes.size(), 8192u);
-    const std::string newer =
-        fillPlaceholders(texts::kDrawingFileNewer.source, {"2"});
+    const std::string newer = fillPlaceholders(texts::kDrawingFileNewer.source, {"2"});
 
     using Make = std::function<void(const std::string&)>;
     const auto cut = [&](std::size_t n) {
@@ -344,8 +342,10 @@ TEST_F(DrawingFileTest, ABadFileGetsItsReasonAndLeavesTheDrawingAsItWas) {
         {"a newer version", sql("PRAGMA user_version = 2"), newer},
         {"version 0", sql("PRAGMA user_version = 0"), texts::kDrawingFileDamaged.source},
         {"scribbled over the schema", scribble(100), texts::kDrawingFileDamaged.source},
-        {"scribbled over the middle", scribble(bytes.size() / 2), texts::kDrawingFileDamaged.source},
-        {"scribbled over the end", scribble(bytes.size() - 4096), texts::kDrawingFileDamaged.source},
+        {"scribbled over the middle", scribble(bytes.size() / 2),
+         texts::kDrawingFileDamaged.source},
+        {"scribbled over the end", scribble(bytes.size() - 4096),
+         texts::kDrawingFileDamaged.source},
         {"a missing table", sql("DROP TABLE texts"), texts::kDrawingFileDamaged.source},
         {"a view in place of a table",
          sql("DROP TABLE texts; CREATE VIEW texts AS SELECT 0 AS id, 'x' AS text"),
@@ -363,7 +363,8 @@ TEST_F(DrawingFileTest, ABadFileGetsItsReasonAndLeavesTheDrawingAsItWas) {
          texts::kDrawingFileDamaged.source},
         {"a run without its pen", sql("UPDATE runs SET pen = 4000000 WHERE id = 0"),
          texts::kDrawingFileDamaged.source},
-        {"a gap in the runs", sql("DELETE FROM runs WHERE id = 1"), texts::kDrawingFileDamaged.source},
+        {"a gap in the runs", sql("DELETE FROM runs WHERE id = 1"),
+         texts::kDrawingFileDamaged.source},
         {"a chunk claiming too much", sql("UPDATE record_values SET count = 100000000"),
          texts::kDrawingFileDamaged.source},
         {"a chunk with other bytes", sql("UPDATE record_values SET data = zeroblob(100)"),
@@ -401,8 +402,10 @@ TEST_F(DrawingFileTest, MissingFilesFoldersAndUnwritablePlacesSayWhy) {
     drawInto(*d);
     EXPECT_EQ(written(d->open(path("nothing-here.moyan"))),
               std::optional<std::string>(texts::kDrawingFileUnreadable.source));
-    EXPECT_EQ(written(d->open(dir.string())), std::optional<std::string>(texts::kDrawingFileIsFolder.source));
-    EXPECT_EQ(written(d->saveAs(dir.string())), std::optional<std::string>(texts::kTargetIsFolder.source));
+    EXPECT_EQ(written(d->open(dir.string())),
+              std::optional<std::string>(texts::kDrawingFileIsFolder.source));
+    EXPECT_EQ(written(d->saveAs(dir.string())),
+              std::optional<std::string>(texts::kTargetIsFolder.source));
     EXPECT_EQ(written(d->saveAs(path("no/such/folder.moyan"))),
               std::optional<std::string>(texts::kFolderMissing.source));
     EXPECT_FALSE(d->isSaved());

@@ -184,7 +184,8 @@ TEST(DxfReader, BadFilesSayWhatIsWrong) {
         std::string message;
     } cases[] = {
         {"empty", "", texts::kDxfEmpty.source},
-        {"binary", std::string("AutoCAD Binary DXF\r\n\x1a\0\0\0", 25) + "more", texts::kDxfBinary.source},
+        {"binary", std::string("AutoCAD Binary DXF\r\n\x1a\0\0\0", 25) + "more",
+         texts::kDxfBinary.source},
         {"text", "Dear student,\nthis is a letter.\n", texts::kDxfNotDxf.source},
         {"png", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), texts::kDxfNotDxf.source},
         {"comment only", "999\nnothing here\n", texts::kDxfNoSections.source},
@@ -196,7 +197,8 @@ TEST(DxfReader, BadFilesSayWhatIsWrong) {
               std::to_string(std::count(good.begin(), good.begin() + long(codeCut), '\n') + 1))},
         {"cut after a code", "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n 10\n",
          fill(texts::kDxfTruncated.source, "7")},
-        {"word for a code", entities("  0\nLINE\nten\n1\n"), fill(texts::kDxfBadCode.source, "7", "ten")},
+        {"word for a code", entities("  0\nLINE\nten\n1\n"),
+         fill(texts::kDxfBadCode.source, "7", "ten")},
         // What a message quotes of the file is valid text whatever the bytes.
         {"broken bytes for a code", entities("  0\nLINE\n\xE5\xA2 0\n1\n"),
          fill(texts::kDxfBadCode.source, "7", "\xEF\xBF\xBD 0")},

@@ -85,8 +85,9 @@ TEST_F(FileWritingTest, AWriteFailingPartWayLeavesTheOldFileByteForByte) {
         write(dir / "nodes.txt", old);
         NotingCalls noting;
         noting.budget = budget;
-        EXPECT_EQ(written(writeFileAtomically(dir / "nodes.txt", carelessly(fresh), noting.calls())),
-                  Failure(texts::kDiskFull.source))
+        EXPECT_EQ(
+            written(writeFileAtomically(dir / "nodes.txt", carelessly(fresh), noting.calls())),
+            Failure(texts::kDiskFull.source))
             << budget;
         EXPECT_EQ(read(dir / "nodes.txt"), old) << budget;
         EXPECT_EQ(entries(), std::vector<std::string>{"nodes.txt"}) << budget;  // no temporary
@@ -101,7 +102,8 @@ TEST_F(FileWritingTest, ContentThatStopsShortIsNotWrittenAndLeavesNothingBeside)
         const auto stops = [](const WriteBytes& write) {
             return write(std::string(200000, 'x')) && write("half") && false;
         };
-        EXPECT_EQ(written(writeFileAtomically(dir / name, stops)), Failure(texts::kContentIncomplete.source));
+        EXPECT_EQ(written(writeFileAtomically(dir / name, stops)),
+                  Failure(texts::kContentIncomplete.source));
     }
     EXPECT_EQ(read(dir / "old.txt"), "old");
     EXPECT_EQ(entries(), std::vector<std::string>{"old.txt"});
@@ -112,10 +114,10 @@ TEST_F(FileWritingTest, ContentInPiecesArrivesWhole) {
     for (int i = 0; i < 70000; ++i) content += static_cast<char>('a' + i % 26);
     content += std::string(300000, 'z');  // one piece larger than a block
     ASSERT_EQ(written(writeFileAtomically(dir / "a.txt",
-                                  [&](const WriteBytes& write) {
-                                      return write(content.substr(0, 70000)) &&
-                                             write(content.substr(70000));
-                                  })),
+                                          [&](const WriteBytes& write) {
+                                              return write(content.substr(0, 70000)) &&
+                                                     write(content.substr(70000));
+                                          })),
               std::nullopt);
     EXPECT_EQ(read(dir / "a.txt"), content);
 }
@@ -124,7 +126,8 @@ TEST_F(FileWritingTest, ContentInPiecesArrivesWhole) {
 TEST_F(FileWritingTest, TheFileIsSyncedBeforeTheRenameAndTheFolderAfterIt) {
     write(dir / "a.txt", "old");
     NotingCalls noting;
-    ASSERT_EQ(written(writeFileAtomically(dir / "a.txt", carelessly("new"), noting.calls())), std::nullopt);
+    ASSERT_EQ(written(writeFileAtomically(dir / "a.txt", carelessly("new"), noting.calls())),
+              std::nullopt);
     ASSERT_EQ(noting.synced.size(), 2u);
     EXPECT_EQ(noting.synced[0], noting.written.back());  // the new file, under its own name
     EXPECT_NE(noting.synced[0], (dir / "a.txt").string());
@@ -219,7 +222,8 @@ TEST_F(FileWritingTest, AFolderThatTakesNoNewFilesKeepsTheOldFile) {
     if (runningAsRoot()) GTEST_SKIP() << "root may create files in any folder";
     write(dir / "nodes.txt", "old");
     fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_EQ(written(writeFileAtomically(dir / "nodes.txt", "new")), Failure(texts::kCannotCreate.source));
+    EXPECT_EQ(written(writeFileAtomically(dir / "nodes.txt", "new")),
+              Failure(texts::kCannotCreate.source));
     fs::permissions(dir, fs::perms::owner_all);
     EXPECT_EQ(read(dir / "nodes.txt"), "old");
     EXPECT_EQ(entries(), std::vector<std::string>{"nodes.txt"});
@@ -244,7 +248,8 @@ TEST_F(FullDiskTest, AFullDiskKeepsTheOldFileByteForByteAndSaysSo) {
     const std::string fresh = longContent();
     ASSERT_GT(fresh.size(), 8192u);
     disk->fillLeaving(4096);  // room for one block of the new content, not for all of it
-    EXPECT_EQ(written(writeFileAtomically(dir / "nodes.txt", fresh)), Failure(texts::kDiskFull.source));
+    EXPECT_EQ(written(writeFileAtomically(dir / "nodes.txt", fresh)),
+              Failure(texts::kDiskFull.source));
     EXPECT_EQ(read(dir / "nodes.txt"), old);
     EXPECT_EQ(entries(), (std::vector<std::string>{"filler", "nodes.txt"}));
     fs::remove(dir / "filler");
@@ -265,7 +270,8 @@ TEST_F(FullDiskTest, AFolderWithoutRoomForEntriesKeepsTheOldFile) {
         ASSERT_LT(i, 100) << "the file system does not run out of entries";
     }
     const auto before = entries();
-    EXPECT_EQ(written(writeFileAtomically(dir / "nodes.txt", "short\r\n")), Failure(texts::kDiskFull.source));
+    EXPECT_EQ(written(writeFileAtomically(dir / "nodes.txt", "short\r\n")),
+              Failure(texts::kDiskFull.source));
     EXPECT_EQ(read(dir / "nodes.txt"), old);
     EXPECT_EQ(entries(), before);
 }

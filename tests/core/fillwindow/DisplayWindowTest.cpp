@@ -137,10 +137,11 @@ TEST_F(DisplayWindowTest, NonNumbersAndOutOfRangeBoundsAreAskedAgain) {
     dialogs.messageAnswers = {MessageAnswer::Cancel};
     dialogs.inputs = {"左", "-10", "", "8", "40000", "12", "-32769", "-8"};
     defineDisplayWindow(ctx);
-    EXPECT_EQ(dialogs.messages(),
-              (std::vector<std::string>{texts::kWindowEntryQuestion.source, texts::kNotANumber.source,
-                                        texts::kNotANumber.source, texts::kWholeNumberOutOfRange.source,
-                                        texts::kWholeNumberOutOfRange.source}));
+    EXPECT_EQ(
+        dialogs.messages(),
+        (std::vector<std::string>{texts::kWindowEntryQuestion.source, texts::kNotANumber.source,
+                                  texts::kNotANumber.source, texts::kWholeNumberOutOfRange.source,
+                                  texts::kWholeNumberOutOfRange.source}));
     EXPECT_EQ(dialogs.prompts(),
               (std::vector<std::string>{kBoundPrompts[0], kBoundPrompts[0], kBoundPrompts[1],
                                         kBoundPrompts[1], kBoundPrompts[2], kBoundPrompts[2],

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "input/Tools.h"
-
 #include "input/InputTexts.h"
+#include "input/Tools.h"
 #include "support/CoreFixture.h"
 
 namespace moyan {
@@ -18,8 +17,9 @@ TEST_F(ToolsTest, EachSelectionResetsOnlyItsOwnList) {
         int figureAfter, controlsAfter;
         bool closedAfter;
     } cases[] = {
-        {ToolMode::Point, 3, 0, true},  {ToolMode::Line, 0, 2, false},  {ToolMode::Circle, 3, 2, true},
-        {ToolMode::Rectangle, 0, 2, true}, {ToolMode::Text, 3, 2, true}, {ToolMode::Move, 3, 2, true},
+        {ToolMode::Point, 3, 0, true},  {ToolMode::Line, 0, 2, false},
+        {ToolMode::Circle, 3, 2, true}, {ToolMode::Rectangle, 0, 2, true},
+        {ToolMode::Text, 3, 2, true},   {ToolMode::Move, 3, 2, true},
     };
     for (const auto& c : cases) {
         setFigure({{0, 0}, {1, 0}, {1, 1}});
@@ -38,7 +38,8 @@ TEST_F(ToolsTest, EachSelectionResetsOnlyItsOwnList) {
 }
 
 TEST_F(ToolsTest, MoveQuestionSetsTheFlagFromTheAnswer) {
-    for (auto [answer, flag] : {std::pair{MessageAnswer::Yes, true}, std::pair{MessageAnswer::No, false}}) {
+    for (auto [answer, flag] :
+         {std::pair{MessageAnswer::Yes, true}, std::pair{MessageAnswer::No, false}}) {
         dialogs.messageAnswers.push_back(answer);
         askMoveWithBasePoint(ctx);
         EXPECT_EQ(state.moveWithBasePoint, flag);

@@ -55,7 +55,8 @@ TEST_F(DataFilesTest, AFileThatCannotBeOpenedIsReportedWithTheReason) {
         EXPECT_FALSE(file.bytes) << c.path;
         EXPECT_EQ(file.failure, c.failure) << c.path;
         testing::ScriptedDialogs dialogs;
-        EXPECT_EQ(loadDataFile(dialogs, c.path.string(), 2, 10, MOYAN_TEXT("Test", "没有改变。")), std::nullopt);
+        EXPECT_EQ(loadDataFile(dialogs, c.path.string(), 2, 10, MOYAN_TEXT("Test", "没有改变。")),
+                  std::nullopt);
         EXPECT_EQ(dialogs.messages(),
                   std::vector<std::string>{"无法打开文件“" + c.path.string() + "”：" + c.reason +
                                            "\r\n没有改变。"});

@@ -135,8 +135,8 @@ TEST_F(CircularArrayTest, CancelAtAnyBoxEndsWithNothingDrawn) {
 TEST_F(CircularArrayTest, CopiesThatWouldOverflowAreRefusedBeforeTheFirstIsDrawn) {
     answer({"180", "3E+38", "0", "2"}, {MessageAnswer::No});
     circularArray(ctx);
-    EXPECT_EQ(dialogs.messages(),
-              (std::vector<std::string>{texts::kFullCircleQuestion.source, texts::kFigureOutOfRange.source}));
+    EXPECT_EQ(dialogs.messages(), (std::vector<std::string>{texts::kFullCircleQuestion.source,
+                                                            texts::kFigureOutOfRange.source}));
     EXPECT_TRUE(canvas.calls.empty());
     EXPECT_EQ(state.figureX[2], 20.0f);
 }
@@ -176,8 +176,9 @@ TEST_F(ScaleArrayTest, NestedCopiesAboutTheVertexMean) {
         EXPECT_TRUE(scaleArray(ctx));
 
         expectAllAnswersUsed();
-        EXPECT_EQ(dialogs.prompts(), (std::vector<std::string>{texts::kScaleArrayFactorPrompt.source,
-                                                               texts::kScaleArrayCountPrompt.source}));
+        EXPECT_EQ(dialogs.prompts(),
+                  (std::vector<std::string>{texts::kScaleArrayFactorPrompt.source,
+                                            texts::kScaleArrayCountPrompt.source}));
         const auto lines = canvas.lines();
         ASSERT_EQ(lines.size(), 4u * c.copies);
         double half = 2;
@@ -206,7 +207,7 @@ TEST_F(ScaleArrayTest, CancelEndsWithNothingDrawnAndReportsItDidNotRun) {
 
 TEST_F(ScaleArrayTest, ALaterCopyThatWouldOverflowRefusesTheWholeArray) {
     setFigure({{1e35f, 0}, {-1e35f, 0}, {0, 1}});
-    answer({"10", "5"});  // the fourth copy would reach 1E+39
+    answer({"10", "5"});           // the fourth copy would reach 1E+39
     EXPECT_TRUE(scaleArray(ctx));  // every box was answered: the button still ends its step
     EXPECT_EQ(dialogs.messages(), std::vector<std::string>{texts::kFigureOutOfRange.source});
     EXPECT_TRUE(canvas.calls.empty());

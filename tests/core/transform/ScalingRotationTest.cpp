@@ -79,7 +79,8 @@ TEST_F(ScalingRotationTest, EachPathAsksItsBoxesThenErasesAndDrawsInOrder) {
         {"code 3",
          combinedTransformation,
          {"3", "180", "2", "1"},
-         {kTransformCodePrompt.source, kRotationAnglePrompt.source, kCentreXPrompt.source, kCentreYPrompt.source},
+         {kTransformCodePrompt.source, kRotationAnglePrompt.source, kCentreXPrompt.source,
+          kCentreYPrompt.source},
          true,
          -2,
          2},
@@ -140,8 +141,8 @@ TEST_F(ScalingRotationTest, HalvesRoundToEvenSoOneAndAHalfAndTwoAndAHalfBothSele
     for (const char* code : {"1.5", "2.5"}) {
         dialogs.shown.clear();
         run(combinedTransformation, {code, std::nullopt});
-        EXPECT_EQ(dialogs.prompts(),
-                  (std::vector<std::string>{texts::kTransformCodePrompt.source, texts::kScaleXPrompt.source}))
+        EXPECT_EQ(dialogs.prompts(), (std::vector<std::string>{texts::kTransformCodePrompt.source,
+                                                               texts::kScaleXPrompt.source}))
             << code;
     }
 }
@@ -172,12 +173,13 @@ TEST_F(ScalingRotationTest, CancelAtAnyBoxEndsWithNothingChangedOrDrawn) {
 
 TEST_F(ScalingRotationTest, AnswersThatAreNoNumberOrTooLargeGetAMessageAndTheSameBox) {
     run(nonUniformScaling, {"", "two", "1E+39", "2", "1"});
-    EXPECT_EQ(
-        dialogs.prompts(),
-        (std::vector<std::string>{texts::kScaleXPrompt.source, texts::kScaleXPrompt.source, texts::kScaleXPrompt.source,
-                                  texts::kScaleXPrompt.source, texts::kScaleYPrompt.source}));
-    EXPECT_EQ(dialogs.messages(), (std::vector<std::string>{texts::kNotANumber.source, texts::kNotANumber.source,
-                                                            texts::kValueOutOfRange.source}));
+    EXPECT_EQ(dialogs.prompts(),
+              (std::vector<std::string>{texts::kScaleXPrompt.source, texts::kScaleXPrompt.source,
+                                        texts::kScaleXPrompt.source, texts::kScaleXPrompt.source,
+                                        texts::kScaleYPrompt.source}));
+    EXPECT_EQ(dialogs.messages(),
+              (std::vector<std::string>{texts::kNotANumber.source, texts::kNotANumber.source,
+                                        texts::kValueOutOfRange.source}));
     EXPECT_EQ(state.figureX[2], 10.0f);
 }
 
