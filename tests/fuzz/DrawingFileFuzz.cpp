@@ -18,8 +18,9 @@ using fuzz::check;
 bool knownReason(const Message& why) {
     for (const Text& r : {texts::kDrawingFileEmpty, texts::kDrawingFileTruncated,
                           texts::kDrawingFileDamaged, texts::kDrawingFileForeign})
-        if (why.text.source == r.source && why.args.empty()) return true;
-    return why.text.source == texts::kDrawingFileNewer.source && why.args.size() == 1;
+        if (std::string_view(why.text.source) == r.source && why.args.empty()) return true;
+    return std::string_view(why.text.source) == texts::kDrawingFileNewer.source &&
+           why.args.size() == 1;
 }
 
 }  // namespace
