@@ -49,11 +49,12 @@ class Document {
     void markSaved();
 
     // Writes the drawing file `path`, which the drawing then belongs to, and marks it saved.
-    // Returns why it could not, in words for the user; nothing changes then.
+    // Returns why it could not, for the one who tells the user to translate; nothing changes
+    // then.
     std::optional<Text> saveAs(const std::string& path);
     // Replaces the drawing with the one in the file `path`, which it then belongs to: the
     // same picture, state and settings, saved, with an empty history. A file that is not a
-    // whole drawing changes nothing; the reason is returned in words for the user.
+    // whole drawing changes nothing; the reason is returned, to be translated where it is shown.
     std::optional<Message> open(const std::string& path);
     // The drawing as it now stands becomes a new one: no file, no history, not saved (a DXF
     // drawing just read in).

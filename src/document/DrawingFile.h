@@ -32,13 +32,13 @@ struct DrawingContents {
 
 // Writes the drawing to `path` (exactly that name), replacing an existing file only once the new
 // one is complete. `canvas` must keep its picture (see SurfaceSnapshot::pixels). Returns why it
-// could not, in words for the user, or nothing when the file was written.
+// could not (to be translated where it is shown), or nothing when the file was written.
 std::optional<Text> writeDrawingFile(const std::string& path, const DrawingState& state,
                                      const ProgramSettings& settings, const CanvasSnapshot& canvas,
                                      const std::string& belongsTo = {});
 
 // Reads a drawing file. Every file is untrusted: anything that is not a whole, consistent drawing
-// of a version this program knows gives the reason in words for the user instead.
+// of a version this program knows gives the reason instead, to be translated where it is shown.
 std::variant<DrawingContents, Message> readDrawingFile(const std::string& path);
 
 // The same, from bytes in memory (the fuzzer's way in).

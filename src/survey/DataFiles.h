@@ -37,7 +37,8 @@ WholeFile readWholeFileOrWhy(const std::filesystem::path& path);
 // regular file (a folder, a device) or is larger than kMaxDataFileBytes.
 std::optional<std::string> readWholeFile(const std::filesystem::path& path);
 
-// The message for a file that could not be read: the path and the reason.
+// The message for a file that could not be read, the path and the reason, in the words
+// `dialogs` gives.
 std::string describeReadFailure(const Dialogs& dialogs, ReadFailure failure, std::string_view path);
 
 // Reads the data file at `path` (UTF-8) as a count and records of `fields` numbers. When the
