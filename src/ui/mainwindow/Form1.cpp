@@ -18,6 +18,7 @@
 
 #include "canvas/CanvasMapping.h"
 #include "model/ModelTexts.h"
+#include "ui/help/HelpSetup.h"
 #include "ui/intro/Artwork.h"
 #include "ui/mainwindow/CanvasView.h"
 #include "ui/mainwindow/ClientFit.h"
@@ -132,6 +133,7 @@ Form1::Form1(std::unique_ptr<Dialogs> dialogs, ProgramSettings* settings, QWidge
     bindRecordCommands(*this);
     bindViewCommands(*this);
     bindDrawingFileCommands(*this);
+    setUpHelp(*this);
     load();
     updateHistoryActions();
 }
