@@ -2,6 +2,7 @@
 #include "input/Tools.h"
 
 #include "input/InputTexts.h"
+#include "input/MouseInput.h"
 #include "support/CoreFixture.h"
 
 namespace moyan {
@@ -33,6 +34,34 @@ TEST_F(ToolsTest, EachSelectionResetsOnlyItsOwnList) {
         EXPECT_EQ(state.controlCount, c.controlsAfter);
         EXPECT_EQ(state.figureClosed, c.closedAfter);
         EXPECT_TRUE(canvas.enabled());
+        EXPECT_TRUE(canvas.calls.empty());
+    }
+}
+
+// Ending a tool leaves the drawing as it is: the lists, the window and the flags stay for the
+// commands that work on them, and a point entered afterwards goes to no tool.
+TEST_F(ToolsTest, EndingAToolLeavesNoToolAndKeepsTheDrawing) {
+    for (const ToolMode tool :
+         {ToolMode::Point, ToolMode::Line, ToolMode::Circle, ToolMode::Rectangle, ToolMode::Text,
+          ToolMode::Move, ToolMode::WindowCorners}) {
+        selectTool(ctx, tool);
+        setFigure({{0, 0}, {1, 0}, {1, 1}});
+        setControls({{5, 5}, {6, 6}});
+        state.figureClosed = true;
+        state.windowClickCount = 1;
+        state.circleCenterTyped = tool == ToolMode::Circle;
+        canvas.calls.clear();
+        endTool(ctx);
+        EXPECT_EQ(state.toolMode, ToolMode::None);
+        EXPECT_FALSE(canvas.enabled());
+        EXPECT_FALSE(state.circleCenterTyped);
+        EXPECT_EQ(state.figureCount, 3);
+        EXPECT_EQ(state.controlCount, 2);
+        EXPECT_TRUE(state.figureClosed);
+        EXPECT_EQ(state.windowClickCount, 1);
+        toolPressStep(ctx, 7, 7, EraseOrder::Typed);
+        EXPECT_EQ(state.figureCount, 3);
+        EXPECT_EQ(state.controlCount, 2);
         EXPECT_TRUE(canvas.calls.empty());
     }
 }
