@@ -133,7 +133,7 @@ int main(int argc, char** argv) {
         s.dialogs->messageAnswers = {MessageAnswer::Yes};
         s.click("Command1");
         s.form.grab()
-            .scaled(760, 760, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+            .scaled(640, 640, Qt::KeepAspectRatio, Qt::SmoothTransformation)
             .save(out.filePath("main-window.png"));
     }
     return 0;
