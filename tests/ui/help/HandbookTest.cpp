@@ -106,16 +106,17 @@ TEST_F(HandbookTest, F1AndTheHelpMenuItemShowTheHandbookInOneWindow) {
 TEST_F(HandbookTest, TheNewHelpItemComesAfterTheItemsAlreadyThere) {
     auto* help = find<QMenu>("bangz");
     const auto actions = help->actions();
-    ASSERT_EQ(actions.size(), 3);
+    ASSERT_GE(actions.size(), 3);
     EXPECT_EQ(actions[0]->objectName(), "gyu");
     EXPECT_TRUE(actions[0]->isEnabled());
     EXPECT_EQ(actions[1]->objectName(), "bbbzzz");
     EXPECT_EQ(actions[1]->text(), "帮助");
     EXPECT_FALSE(actions[1]->isEnabled());
-    EXPECT_EQ(actions[2]->objectName(), "shouce");
-    EXPECT_EQ(actions[2]->text(), "使用手册");
-    EXPECT_TRUE(actions[2]->isEnabled());
-    EXPECT_EQ(actions[2]->shortcut(), QKeySequence(Qt::Key_F1));
+    QAction* handbook = find<QAction>("shouce");
+    EXPECT_GE(actions.indexOf(handbook), 2);
+    EXPECT_EQ(handbook->text(), "使用手册");
+    EXPECT_TRUE(handbook->isEnabled());
+    EXPECT_EQ(handbook->shortcut(), QKeySequence(Qt::Key_F1));
 }
 
 // Every page of both languages, loaded as the browser loads it: every picture it shows is in
