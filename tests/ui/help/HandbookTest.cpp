@@ -15,6 +15,7 @@
 
 #include "support/FormFixture.h"
 #include "ui/help/HandbookWindow.h"
+#include "ui/help/Tooltips.h"
 #include "ui/mainwindow/Form1Layout.h"
 
 namespace moyan {
@@ -190,6 +191,12 @@ TEST_F(HandbookTest, TheEnglishTranslationShowsTheEnglishHandbookAndTooltips) {
     const QString tip = find<QPushButton>("fillin")->toolTip();
     EXPECT_TRUE(tip.contains("spacing")) << tip.toStdString();
     EXPECT_FALSE(kCjk.match(tip).hasMatch()) << tip.toStdString();
+
+    // Every tooltip has its English line.
+    for (const Tooltip& t : tooltipTable()) {
+        const QString english = QCoreApplication::translate("Tooltips", t.text);
+        EXPECT_FALSE(kCjk.match(english).hasMatch()) << t.objectName;
+    }
 
     // Back to Chinese when the translation goes.
     QCoreApplication::removeTranslator(&english);
