@@ -24,6 +24,9 @@ export DISPLAY=":$(cat "$work/display")"
 # another test's killed program must not leave a recovery question here.
 export XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config"
 rm -rf "$XDG_DATA_HOME" "$XDG_CONFIG_HOME"
+# The Chinese interface the checks read, whatever the machine's locale.
+export LC_ALL=C.UTF-8
+unset LANGUAGE LANG
 # On this virtual display whatever platform the surrounding run chose (a CI run often sets
 # QT_QPA_PLATFORM=offscreen, and the program would then draw nowhere).
 env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$program" >"$work/program.log" 2>&1 &

@@ -1,10 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QAction>
+#include <QActionGroup>
 #include <QKeySequence>
+#include <QLocale>
 
 #include "ui/mainwindow/CanvasView.h"
 #include "ui/mainwindow/Commands.h"
 #include "ui/mainwindow/Form1.h"
+#include "ui/mainwindow/MainWindowTexts.h"
+#include "ui/mainwindow/ViewTexts.h"
+#include "ui/widgets/Language.h"
+#include "ui/widgets/QtText.h"
 #include "view/GridSpacing.h"
 #include "view/Preview.h"
 #include "view/Snapping.h"
@@ -46,6 +52,26 @@ void bindViewCommands(Form1& w) {
         return previewFor(w.state(), w.canvas().enabled(), dragging, x, y);
     });
     QObject::connect(&w, &Form1::commandRan, &view, [&view] { view.refreshOverlay(); });
+
+    // 语言: the choice is kept for the next start; the window goes on in the language it has,
+    // which the application's default locale names.
+    const Language running =
+        QLocale().language() == QLocale::English ? Language::English : Language::Chinese;
+    auto* languages = new QActionGroup(&w);
+    for (const auto& [name, language] :
+         {std::pair{"yuyanzh", Language::Chinese}, std::pair{"yuyanen", Language::English}}) {
+        QAction* item = action(name);
+        item->setCheckable(true);
+        item->setChecked(language == running);
+        languages->addAction(item);
+        QObject::connect(item, &QAction::triggered, &w, [&w, language = language, running] {
+            storeLanguage(language);
+            if (language != running)
+                w.dialogs().messageBox(
+                    translatedUtf8(uitexts::kFormContext,
+                                   texts::kLanguageChosen[language == Language::English ? 1 : 0]));
+        });
+    }
 }
 
 }  // namespace moyan
