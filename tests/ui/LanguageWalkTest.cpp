@@ -157,7 +157,9 @@ void readAndCloseOthers(TextWalk& walk, QWidget* main) {
     for (const QPointer<QWidget> w : otherWindows(main)) {
         if (!w) continue;
         walk.readWindow(w);
-        for (const QPointer<QPushButton> button : w->findChildren<QPushButton*>()) {
+        QList<QPointer<QPushButton>> buttons;
+        for (QPushButton* button : w->findChildren<QPushButton*>()) buttons << button;
+        for (const QPointer<QPushButton>& button : buttons) {
             if (!button || !w || !w->isVisible()) break;
             if (!button->isVisible() || !button->isEnabled()) continue;
             button->click();
@@ -220,6 +222,11 @@ std::map<QString, std::set<QString>> walkTheProgram(Language language) {
         for (QWidget* w : otherWindows(form.get())) walk.readWindow(w);
     }
 
+    // The text tool's dialog, which the tool opens once a place is clicked, with its font
+    // dialog.
+    form->dialogs().showTextDialog();
+    readAndCloseOthers(walk, form.get());
+
     // Every menu item and every button; leaving the program comes last.
     const QStringList last{"tuic", "exit"};
     QList<QPointer<QObject>> controls;
@@ -252,7 +259,7 @@ QString coreSourceOf(const QString& text) {
     static const std::vector<std::pair<QString, QString>> coreTexts = [] {
         std::vector<std::pair<QString, QString>> found;
         const QRegularExpression literal(R"re("((?:[^"\\]|\\.)*)")re");
-            const QRegularExpression chinese(R"([\x{3400}-\x{9fff}])");
+        const QRegularExpression chinese(R"([\x{3400}-\x{9fff}])");
         for (const char* folder :
              {"model", "files", "record", "canvas", "dialogs", "document", "input", "transform",
               "curves", "fillwindow", "survey", "shell", "dxf", "view"}) {
@@ -265,16 +272,18 @@ QString coreSourceOf(const QString& text) {
                 for (const auto& m : literal.globalMatch(source))
                     if (m.captured(1).contains(chinese))
                         found.emplace_back(
-                            m.captured(1),
+                            m.captured(1).replace("\\r\\n", "\n").replace("\\n", "\n"),
                             QDir(MOYAN_SOURCE_DIR).relativeFilePath(file.fileName()));
             }
         }
         return found;
     }();
-    QString plain = text;
-    plain.replace('\n', "\r\n");
+    // A message may hold a core text with more around it; a file dialog shows one kind of
+    // file of the core's filter.
+    const QString plain = QString(text).replace("\r\n", "\n");
     for (const auto& [literal, file] : coreTexts)
-        if (literal.size() >= 2 && (text.contains(literal) || plain.contains(literal))) return file;
+        if (literal.size() >= 2 && (plain.contains(literal) || literal.contains(plain)))
+            return file;
     return {};
 }
 
