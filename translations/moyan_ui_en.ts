@@ -226,15 +226,15 @@
     </message>
     <message>
         <source>矩形</source>
-        <translation>Rectangle</translation>
+        <translation>Rect</translation>
     </message>
     <message>
         <source>多边形</source>
-        <translation>Polygon</translation>
+        <translation>Poly</translation>
     </message>
     <message>
         <source>五点画线</source>
-        <translation>5-point curve</translation>
+        <translation>5-pt curve</translation>
     </message>
     <message>
         <source>B曲线</source>

@@ -34,6 +34,7 @@
 #include "render/RecordTexts.h"
 #include "ui/intro/IntroTexts.h"
 #include "ui/mainwindow/Form1.h"
+#include "ui/mainwindow/RecentDrawings.h"
 #include "ui/mainwindow/ViewTexts.h"
 #include "ui/settingsdialogs/SettingsDialogTexts.h"
 #include "ui/startup/AppSetup.h"
@@ -175,6 +176,9 @@ void readAndCloseOthers(TextWalk& walk, QWidget* main) {
 // Everything the program shows, from its start to its exit, in `language`.
 std::map<QString, std::set<QString>> walkTheProgram(Language language) {
     setUpLanguage(*qApp, language);
+    // The program as a new user first starts it: no drawing opened before (their names are the
+    // user's, in any language).
+    for (const QString& path : RecentDrawings().paths()) RecentDrawings().remove(path);
     TextWalk walk;
     DialogAnswerer answerer(walk);
 

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QAction>
-#include <QActionGroup>
 #include <QKeySequence>
 #include <QLocale>
 
@@ -53,18 +52,14 @@ void bindViewCommands(Form1& w) {
     });
     QObject::connect(&w, &Form1::commandRan, &view, [&view] { view.refreshOverlay(); });
 
-    // 语言: the choice is kept for the next start; the window goes on in the language it has,
-    // which the application's default locale names.
+    // 语言: the choice is kept for the next start, and said to be so when it differs from the
+    // language the window has, which the application's default locale names. The items carry no
+    // check mark: the menus' marks show the current tool.
     const Language running =
         QLocale().language() == QLocale::English ? Language::English : Language::Chinese;
-    auto* languages = new QActionGroup(&w);
     for (const auto& [name, language] :
          {std::pair{"yuyanzh", Language::Chinese}, std::pair{"yuyanen", Language::English}}) {
-        QAction* item = action(name);
-        item->setCheckable(true);
-        item->setChecked(language == running);
-        languages->addAction(item);
-        QObject::connect(item, &QAction::triggered, &w, [&w, language = language, running] {
+        on(name, [&w, language = language, running] {
             storeLanguage(language);
             if (language != running)
                 w.dialogs().messageBox(
