@@ -3,10 +3,12 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <tuple>
 
+#include "support/FormFixture.h"
 #include "ui/startup/AppSetup.h"
 #include "ui/startup/CommandLine.h"
 #include "ui/widgets/Language.h"
@@ -112,6 +114,40 @@ TEST(Language, StandardButtonsFollowTheLanguage) {
                   QString::fromUtf8(cancel));
     }
     setUpLanguage(*qApp, Language::Chinese);
+}
+
+}  // namespace
+}  // namespace moyan
+
+namespace moyan {
+namespace {
+
+using LanguageMenuTest = testing::FormFixture;
+
+// 语言 comes last in 视图, after the items that were there; its choice is kept for the next start,
+// and the window says so when the choice differs from the language it has.
+TEST_F(LanguageMenuTest, TheChoiceIsKeptAndSaidForTheNextStart) {
+    const QList<QAction*> items = find<QMenu>("shitu")->actions();
+    ASSERT_FALSE(items.isEmpty());
+    EXPECT_EQ(items.last()->objectName(), "yuyan");
+    EXPECT_EQ(items.last()->text(), QString::fromUtf8("语言"));
+    const QList<QAction*> languages = find<QMenu>("yuyan")->actions();
+    ASSERT_EQ(languages.size(), 2);
+    EXPECT_EQ(languages[0]->text(), QString::fromUtf8("中文"));
+    EXPECT_EQ(languages[1]->text(), "English");
+
+    programSettings().remove("language");
+    trigger("yuyanen");
+    EXPECT_EQ(storedLanguage(), Language::English);
+    EXPECT_EQ(dialogs->messages(),
+              std::vector<std::string>{"下次启动墨砚画板时，界面将使用英文。"});
+    // Back to the language the window has: kept, with nothing to say.
+    trigger("yuyanzh");
+    EXPECT_EQ(storedLanguage(), Language::Chinese);
+    EXPECT_EQ(dialogs->messages().size(), 1u);
+    // No undo step: the language is not the drawing's.
+    EXPECT_FALSE(form->history().canUndo());
+    programSettings().remove("language");
 }
 
 }  // namespace
