@@ -29,9 +29,12 @@ folders_of() {
     esac
 }
 
-run_lupdate() {  # folders... -ts file
-    "$lupdate" -silent -locations none -no-obsolete -source-language zh_CN -target-language en \
-        -tr-function-alias QT_TRANSLATE_NOOP+=MOYAN_TEXT "$@"
+# The language a file translates into is the end of its name: moyan_ui_en.ts is English.
+run_lupdate() {  # language folders... -ts file
+    local language=$1
+    shift
+    "$lupdate" -silent -locations none -no-obsolete -source-language zh_CN \
+        -target-language "$language" -tr-function-alias QT_TRANSLATE_NOOP+=MOYAN_TEXT "$@"
 }
 
 status=0
@@ -45,7 +48,7 @@ case "$mode" in
             # shellcheck disable=SC2046
             folders=$(folders_of "${base%_*}") || { echo "no folders for $ts" >&2; status=1; continue; }
             # shellcheck disable=SC2086
-            run_lupdate $folders -ts "$ts" || status=1
+            run_lupdate "${base##*_}" $folders -ts "$ts" || status=1
         done
         ;;
     check)
@@ -63,7 +66,7 @@ case "$mode" in
             fi
             cp "$ts" "$scratch/"
             # shellcheck disable=SC2086
-            run_lupdate $folders -ts "$scratch/$base.ts" || status=1
+            run_lupdate "${base##*_}" $folders -ts "$scratch/$base.ts" || status=1
             if ! cmp -s "$ts" "$scratch/$base.ts"; then
                 echo "FAIL: lupdate changes $ts (run scripts/translations.sh update):" >&2
                 diff -u "$ts" "$scratch/$base.ts" | head -40 >&2

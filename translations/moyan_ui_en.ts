@@ -281,12 +281,16 @@
         <translation>Fit to page</translation>
     </message>
     <message>
-        <source>下次启动墨砚画板时，界面将使用中文。</source>
-        <translation>Moyan Drawing Board will be in Chinese from its next start.</translation>
+        <source>下次启动墨砚画板时，界面将使用%1。</source>
+        <translation>Moyan Drawing Board will be in %1 from its next start.</translation>
     </message>
     <message>
-        <source>下次启动墨砚画板时，界面将使用英文。</source>
-        <translation>Moyan Drawing Board will be in English from its next start.</translation>
+        <source>中文</source>
+        <translation>Chinese</translation>
+    </message>
+    <message>
+        <source>英文</source>
+        <translation>English</translation>
     </message>
 </context>
 <context>

@@ -53,18 +53,21 @@ void bindViewCommands(Form1& w) {
     QObject::connect(&w, &Form1::commandRan, &view, [&view] { view.refreshOverlay(); });
 
     // 语言: the choice is kept for the next start, and said to be so when it differs from the
-    // language the window has, which the application's default locale names. The items carry no
-    // check mark: the menus' marks show the current tool.
-    const Language running =
-        QLocale().language() == QLocale::English ? Language::English : Language::Chinese;
-    for (const auto& [name, language] :
-         {std::pair{"yuyanzh", Language::Chinese}, std::pair{"yuyanen", Language::English}}) {
-        on(name, [&w, language = language, running] {
+    // language the window has, which the application's default locale names. Each language's
+    // item is "yuyan" and its code. The items carry no check mark: the menus' marks show the
+    // current tool.
+    Language running = Language::Chinese;
+    for (const LanguageInfo& info : kLanguages)
+        if (QLocale().language() == info.locale) running = info.language;
+    for (const LanguageInfo& info : kLanguages) {
+        const QString item = QString("yuyan") + info.code;
+        on(qPrintable(item), [&w, language = info.language, running] {
             storeLanguage(language);
-            if (language != running)
-                w.dialogs().messageBox(
-                    translatedUtf8(uitexts::kFormContext,
-                                   texts::kLanguageChosen[language == Language::English ? 1 : 0]));
+            if (language == running) return;
+            const QString name = translated(uitexts::kFormContext,
+                                            texts::kLanguageNames[static_cast<int>(language)]);
+            w.dialogs().messageBox(
+                translated(uitexts::kFormContext, texts::kLanguageChosen).arg(name).toStdString());
         });
     }
 }

@@ -18,9 +18,11 @@ inline constexpr const char* kLanguageMenu = QT_TRANSLATE_NOOP("Menu", "语言")
 // either finds theirs: these two are never translated.
 inline constexpr const char* kChineseLanguage = "中文";
 inline constexpr const char* kEnglishLanguage = "English";
-// What choosing a language says: it takes effect at the next start.
-inline constexpr const char* kLanguageChosen[] = {
-    QT_TRANSLATE_NOOP("Form1", "下次启动墨砚画板时，界面将使用中文。"),
-    QT_TRANSLATE_NOOP("Form1", "下次启动墨砚画板时，界面将使用英文。")};
+// What choosing a language says: it takes effect at the next start. %1 is the language's name,
+// from kLanguageNames in the order of the Language enumeration.
+inline constexpr const char* kLanguageChosen =
+    QT_TRANSLATE_NOOP("Form1", "下次启动墨砚画板时，界面将使用%1。");
+inline constexpr const char* kLanguageNames[] = {QT_TRANSLATE_NOOP("Form1", "中文"),
+                                                 QT_TRANSLATE_NOOP("Form1", "英文")};
 
 }  // namespace moyan::texts

@@ -22,9 +22,8 @@ void setUpLanguage(QApplication& app, Language language) {
         QApplication::removeTranslator(old);
         delete old;
     }
-    QLocale::setDefault(language == Language::English
-                            ? QLocale(QLocale::English, QLocale::UnitedStates)
-                            : QLocale(QLocale::Chinese, QLocale::China));
+    const LanguageInfo& info = languageInfo(language);
+    QLocale::setDefault(QLocale(info.locale, info.region));
     for (auto& translator : loadTranslators(language)) {
         QTranslator* installed = translator.release();
         installed->setParent(&app);

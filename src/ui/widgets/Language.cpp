@@ -17,11 +17,17 @@ constexpr const char* kTranslationsFolder = ":/i18n";
 
 }  // namespace
 
-const char* languageCode(Language language) { return language == Language::English ? "en" : "zh"; }
+const LanguageInfo& languageInfo(Language language) {
+    for (const LanguageInfo& info : kLanguages)
+        if (info.language == language) return info;
+    return kLanguages[0];
+}
+
+const char* languageCode(Language language) { return languageInfo(language).code; }
 
 std::optional<Language> languageFromCode(std::string_view code) {
-    if (code == "zh") return Language::Chinese;
-    if (code == "en") return Language::English;
+    for (const LanguageInfo& info : kLanguages)
+        if (code == info.code) return info.language;
     return std::nullopt;
 }
 
@@ -30,8 +36,9 @@ Language languageOfLocale(const QLocale& locale) {
     // uiLanguages lists LANGUAGE's preferences before the locale itself.
     for (const QString& name : locale.uiLanguages()) {
         const QLocale::Language language = QLocale(name).language();
-        if (language == QLocale::Chinese || language == QLocale::C) return Language::Chinese;
-        if (language == QLocale::English) return Language::English;
+        if (language == QLocale::C) return Language::Chinese;
+        for (const LanguageInfo& info : kLanguages)
+            if (info.locale == language) return info.language;
     }
     return Language::Chinese;
 }
@@ -66,10 +73,9 @@ std::vector<std::unique_ptr<QTranslator>> loadTranslators(Language language) {
         }
     }
     auto qt = std::make_unique<QTranslator>();
-    const QLocale qtLocale = language == Language::English
-                                 ? QLocale(QLocale::English)
-                                 : QLocale(QLocale::Chinese, QLocale::China);
-    if (qt->load(qtLocale, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    const LanguageInfo& info = languageInfo(language);
+    if (qt->load(QLocale(info.locale, info.region), "qtbase", "_",
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         translators.push_back(std::move(qt));
     return translators;
 }

@@ -13,8 +13,21 @@ class QTranslator;
 namespace moyan {
 
 // The languages of the interface. Chinese is the language the texts are written in; every other
-// one is a translation.
+// one is a translation (translations/moyan_*_<code>.ts).
 enum class Language { Chinese, English };
+
+// What the program knows of each language; a new one is a row here (and an item of 视图 → 语言).
+struct LanguageInfo {
+    Language language;
+    const char* code;           // as --lang, the settings and the .qm files name it
+    QLocale::Language locale;   // the locales that get it
+    QLocale::Territory region;  // with `locale`, the locale of Qt's own translation and numbers
+};
+inline constexpr LanguageInfo kLanguages[] = {
+    {Language::Chinese, "zh", QLocale::Chinese, QLocale::China},
+    {Language::English, "en", QLocale::English, QLocale::UnitedStates},
+};
+const LanguageInfo& languageInfo(Language language);
 
 // "zh" and "en", as the command line and the settings write them.
 const char* languageCode(Language language);
