@@ -2,6 +2,7 @@
 #include "render/PictureExport.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
@@ -69,7 +70,9 @@ bool paintWhole(QPaintDevice& device, const PictureRecord& record, double unitsP
 
 std::optional<std::string> writeSvg(const PictureRecord& record, const QString& path,
                                     const KeepGoing& keepGoing) {
-    if (record.incomplete()) return std::string(texts::kRecordIncomplete);
+    if (record.incomplete())
+        return QCoreApplication::translate(texts::kExportContext, texts::kRecordIncomplete)
+            .toStdString();
     ExportProgress progress(keepGoing);
     return writeThroughQt(
         path,
@@ -80,7 +83,7 @@ std::optional<std::string> writeSvg(const PictureRecord& record, const QString& 
             svg.setSize(QSize(qRound(M::kWidthMm * 100), qRound(M::kHeightMm * 100)));
             // One user unit is one millimetre.
             svg.setViewBox(QRectF(0, 0, M::kWidthMm, M::kHeightMm));
-            svg.setTitle(QString::fromUtf8(texts::kSvgTitle));
+            svg.setTitle(QCoreApplication::translate(texts::kExportContext, texts::kSvgTitle));
             return paintWhole(svg, record, 1.0, 1.0 / M::kPxPerMm, progress);
         },
         progress.writing());
@@ -88,7 +91,9 @@ std::optional<std::string> writeSvg(const PictureRecord& record, const QString& 
 
 std::optional<std::string> writePdf(const PictureRecord& record, const QString& path,
                                     const KeepGoing& keepGoing) {
-    if (record.incomplete()) return std::string(texts::kRecordIncomplete);
+    if (record.incomplete())
+        return QCoreApplication::translate(texts::kExportContext, texts::kRecordIncomplete)
+            .toStdString();
     ExportProgress progress(keepGoing);
     return writeThroughQt(
         path,
@@ -97,8 +102,9 @@ std::optional<std::string> writePdf(const PictureRecord& record, const QString& 
             pdf.setPageSize(QPageSize(QSizeF(M::kWidthMm, M::kHeightMm), QPageSize::Millimeter));
             pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
             pdf.setResolution(1200);
-            pdf.setTitle(QString::fromUtf8(texts::kSvgTitle));
-            pdf.setCreator(QString::fromUtf8(texts::kExportCreator));
+            pdf.setTitle(QCoreApplication::translate(texts::kExportContext, texts::kSvgTitle));
+            pdf.setCreator(
+                QCoreApplication::translate(texts::kExportContext, texts::kExportCreator));
             return paintWhole(pdf, record, pdf.resolution() / 25.4, pdf.resolution() / 96.0,
                               progress);
         },
@@ -107,7 +113,9 @@ std::optional<std::string> writePdf(const PictureRecord& record, const QString& 
 
 std::optional<std::string> writeDxf(const PictureRecord& record, const QString& path,
                                     const KeepGoing& keepGoing) {
-    if (record.incomplete()) return std::string(texts::kRecordIncomplete);
+    if (record.incomplete())
+        return QCoreApplication::translate(texts::kExportContext, texts::kRecordIncomplete)
+            .toStdString();
     // A coordinate takes about 24 bytes of text; the estimate only moves the progress bar.
     const double expected = 24.0 * static_cast<double>(record.valueEnd()) + 65536.0;
     double written = 0;
@@ -126,7 +134,9 @@ std::optional<std::string> writeDxf(const PictureRecord& record, const QString& 
 
 std::optional<std::string> writePng(const QImage& picture, const PictureRecord& record, int scale,
                                     const QString& path, const KeepGoing& keepGoing) {
-    if (scale != 1 && record.incomplete()) return std::string(texts::kRecordIncomplete);
+    if (scale != 1 && record.incomplete())
+        return QCoreApplication::translate(texts::kExportContext, texts::kRecordIncomplete)
+            .toStdString();
     ExportProgress progress(keepGoing);
     // Drawn once the file writer has found the target fit, so a wrong name is told at once.
     return writeThroughQt(

@@ -6,8 +6,10 @@
 #include <QPushButton>
 
 #include "render/RasterCanvas.h"
-#include "shell/ShellTexts.h"
+#include "ui/settingsdialogs/SettingsDialogTexts.h"
 #include "ui/widgets/DialogParts.h"
+#include "ui/widgets/QtText.h"
+#include "ui/widgets/WidgetTexts.h"
 
 namespace moyan {
 
@@ -23,15 +25,19 @@ TextFont fromQFont(const QFont& font, TextFont into) {
 }
 
 TextDialog::TextDialog(Canvas& canvas, QWidget* mainWindow)
-    : ModelessDialog("wzhi", texts::kTextCaption, mainWindow),
+    : ModelessDialog("wzhi", translated(uitexts::kSettingsContext, uitexts::kTextCaption),
+                     mainWindow),
       canvas_(canvas),
       heldFont_(toQFont(canvas.textFont())) {
     setFixedSize(300, 110);
     text_ = new QLineEdit(this);
     text_->setObjectName("Text1");
     text_->setGeometry(15, 15, 270, 28);
-    auto* font = placeButton("Command1", texts::kFontButton, this, QRect(40, 60, 90, 32));
-    auto* ok = placeButton("Command2", texts::kOk, this, QRect(170, 60, 90, 32));
+    auto* font =
+        placeButton("Command1", translated(uitexts::kSettingsContext, uitexts::kFontButton), this,
+                    QRect(40, 60, 90, 32));
+    auto* ok = placeButton("Command2", translated(uitexts::kCommonContext, uitexts::kOk), this,
+                           QRect(170, 60, 90, 32));
     connect(font, &QPushButton::clicked, this, [this] { chooseFont(); });
     connect(ok, &QPushButton::clicked, this, [this] {
         const std::string text = text_->text().toStdString();

@@ -36,9 +36,9 @@ QLabel* placeLabel(const char* name, const QString& text, QWidget* parent, const
     return label;
 }
 
-QPushButton* placeButton(const char* name, const char* caption, QWidget* parent,
+QPushButton* placeButton(const char* name, const QString& caption, QWidget* parent,
                          const QRect& place) {
-    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+    auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
     // Enter in a dialog's text box must not press whichever button Qt would make the default
     // (in the text dialog that would open the font dialog).

@@ -13,7 +13,7 @@ namespace moyan {
 // The controls of the small windows are placed by hand, as they were designed; these build one
 // with its object name, text and place.
 QLabel* placeLabel(const char* name, const QString& text, QWidget* parent, const QRect& place);
-QPushButton* placeButton(const char* name, const char* caption, QWidget* parent,
+QPushButton* placeButton(const char* name, const QString& caption, QWidget* parent,
                          const QRect& place);
 
 // Moves a top-level window of fixed size to the middle of its screen.

@@ -3,10 +3,10 @@
 
 namespace moyan {
 
-ModelessDialog::ModelessDialog(const char* objectName, const char* caption, QWidget* mainWindow)
+ModelessDialog::ModelessDialog(const char* objectName, const QString& caption, QWidget* mainWindow)
     : QDialog(mainWindow) {
     setObjectName(objectName);
-    setWindowTitle(QString::fromUtf8(caption));
+    setWindowTitle(caption);
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
 }

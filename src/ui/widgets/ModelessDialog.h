@@ -10,7 +10,7 @@ namespace moyan {
 // built afresh when opened again. Its "确定" hands the focus back to the main window.
 class ModelessDialog : public QDialog {
   public:
-    ModelessDialog(const char* objectName, const char* caption, QWidget* mainWindow);
+    ModelessDialog(const char* objectName, const QString& caption, QWidget* mainWindow);
 
   protected:
     // Closes and discards the dialog, then shows the main window and gives it the focus.
