@@ -365,5 +365,17 @@
         <source>打开或关闭捕捉：单击时吸附到附近的顶点、线端和网格点</source>
         <translation>Turns snapping on or off: clicks catch nearby vertices, line ends and grid nodes</translation>
     </message>
+    <message>
+        <source>选择界面的语言；下次启动时生效</source>
+        <translation>Choose the language of the interface; it applies from the next start</translation>
+    </message>
+    <message>
+        <source>界面用中文（下次启动时生效）</source>
+        <translation>Use Chinese for the interface (from the next start)</translation>
+    </message>
+    <message>
+        <source>界面用英文（下次启动时生效）</source>
+        <translation>Use English for the interface (from the next start)</translation>
+    </message>
 </context>
 </TS>

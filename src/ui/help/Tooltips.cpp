@@ -206,6 +206,9 @@ constexpr Tooltip kTooltips[] = {
     {"wangge", QT_TRANSLATE_NOOP("Tooltips", "显示或隐藏毫米网格与坐标轴（只是显示，不画进图形）")},
     {"buzhuo",
      QT_TRANSLATE_NOOP("Tooltips", "打开或关闭捕捉：单击时吸附到附近的顶点、线端和网格点")},
+    {"yuyan", QT_TRANSLATE_NOOP("Tooltips", "选择界面的语言；下次启动时生效")},
+    {"yuyanzh", QT_TRANSLATE_NOOP("Tooltips", "界面用中文（下次启动时生效）")},
+    {"yuyanen", QT_TRANSLATE_NOOP("Tooltips", "界面用英文（下次启动时生效）")},
 };
 
 void applyTo(QWidget& window) {
