@@ -31,19 +31,19 @@
     </message>
     <message>
         <source>开窗显示：把当前图形裁剪到显示窗口之内，擦去窗口外的部分和窗口的边框</source>
-        <translation>Window display: clips the current figure to the display window, erasing what lies outside and the window&apos;s frame</translation>
+        <translation>Clip: cuts the current figure down to the display window, erasing what lies outside and the window&apos;s frame</translation>
     </message>
     <message>
         <source>选择背景颜色：在颜色对话框中选色，画布随即清为这个颜色（画好的图形会被擦掉）</source>
-        <translation>Background colour: choose a colour; the canvas is cleared to it at once (the drawing is erased)</translation>
+        <translation>Chooses the background (canvas) colour; the canvas is cleared to it at once (the drawing is erased)</translation>
     </message>
     <message>
         <source>选择前景颜色：在颜色对话框中选色，之后画的点、线和文字都用这个颜色</source>
-        <translation>Foreground colour: choose a colour for the points, lines and text drawn from now on</translation>
+        <translation>Chooses the foreground (pen) colour for the points, lines and text drawn from now on</translation>
     </message>
     <message>
         <source>结点高程：画 10×10 的结点网格，打开离散点文件（个数，再每点 x,y,z，毫米），按距离加权算出结点高程并保存到文本文件</source>
-        <translation>Node elevation: draws the 10 × 10 node grid, opens a discrete point file (a count, then x,y,z per point, mm), interpolates the node elevations by inverse-distance weighting and saves them to a text file</translation>
+        <translation>Node heights: draws the 10 × 10 node grid, opens a discrete point file (a count, then x,y,z per point, mm), interpolates the node elevations by inverse-distance weighting and saves them to a text file</translation>
     </message>
     <message>
         <source>把画布保存为 BMP 位图，询问文件名；保存后退出时不再询问</source>
@@ -63,7 +63,7 @@
     </message>
     <message>
         <source>点工具：在画布上单击或输入坐标（毫米）放置控制点，供 B曲线和五点画线使用；开始新的控制点列表</source>
-        <translation>Point tool: click on the canvas or type coordinates (mm) to place control points for the B-curve and the five-point curve; starts a new list of control points</translation>
+        <translation>Point tool: click on the canvas or type coordinates (mm) to place control points for the Bézier and 5-pt curve buttons; starts a new list of control points</translation>
     </message>
     <message>
         <source>直线工具：依次单击或输入各顶点（毫米）画折线，开始一个新图形；用“图形闭合”结束</source>
@@ -87,7 +87,7 @@
     </message>
     <message>
         <source>B曲线：用控制点画三次贝塞尔曲线链（至少 3 个点），控制点的标记被擦去</source>
-        <translation>B-curve: a chain of cubic Bézier curves from the control points (at least 3 points); the point markers are painted over</translation>
+        <translation>Bézier: a chain of cubic Bézier curves from the control points (at least 3 points); the point markers are painted over</translation>
     </message>
     <message>
         <source>样条曲线：这个功能还在开发，只显示一条提示</source>
@@ -103,7 +103,7 @@
     </message>
     <message>
         <source>图形变化：输入 1 等比例缩放、2 按 X/Y 分别缩放（倍数），或 3 旋转（角度，度，逆时针为正；中心 X、Y，毫米）</source>
-        <translation>Transform: type 1 to scale uniformly, 2 to scale X and Y separately (factors), or 3 to rotate (angle in degrees, counter-clockwise positive; centre X, Y in mm)</translation>
+        <translation>Scale: type 1 to scale uniformly, 2 to scale X and Y separately (factors), or 3 to rotate (angle in degrees, counter-clockwise positive; centre X, Y in mm)</translation>
     </message>
     <message>
         <source>移动工具：先问是否带基点移动（是：擦去原图；否：保留原图），之后单击或输入的点成为图形顶点的平均位置</source>
@@ -115,7 +115,7 @@
     </message>
     <message>
         <source>环型阵列：询问间隔角度（度）、旋转中心 X、Y（毫米），以及是否绕满一周或阵列的个数，画出旋转的复本</source>
-        <translation>Circular array: asks for the angle between copies (degrees), the centre X, Y (mm), and a full circle or the number of copies, and draws the turned copies</translation>
+        <translation>Ring array: asks for the angle between copies (degrees), the centre X, Y (mm), and a full circle or the number of copies, and draws the turned copies</translation>
     </message>
     <message>
         <source>单行文字：在画布上单击定位，在“文字”窗口中输入文字、选字体，按“确定”写上</source>
@@ -271,7 +271,7 @@
     </message>
     <message>
         <source>比例阵列：询问比例（倍数）和次数，画出依次缩放的套叠图形</source>
-        <translation>Scale array: asks for the factor and the number of copies, and draws nested scaled copies</translation>
+        <translation>Scaling array: asks for the factor and the number of copies, and draws nested scaled copies</translation>
     </message>
     <message>
         <source>撤销上一步操作（Ctrl+Z）</source>

@@ -186,7 +186,7 @@
     </message>
     <message>
         <source>背景颜色</source>
-        <translation>Back colour</translation>
+        <translation>Canvas colour</translation>
     </message>
     <message>
         <source>前景颜色</source>
