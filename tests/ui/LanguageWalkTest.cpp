@@ -329,17 +329,26 @@ TEST(LanguageWalk, TheChineseProgramShowsNoEnglishWord) {
     ASSERT_FALSE(seen.empty());
     for (const char* caption : {"文件", "视图", "语言", "确定", "关于 墨砚画板"})
         EXPECT_EQ(seen.count(QString::fromUtf8(caption)), 1u) << caption;
-    // Names and abbreviations that are no English words (file formats, units, the toolkit and
-    // the system), and the texts the program fixes in English: the line-style names, the start
-    // window's word and the name of the English language.
-    std::set<QString> fixed{"mm", "Qt", "Linux", QString::fromUtf8(uitexts::kStartWord),
+    // Names and abbreviations that are no English words (file formats, units, the toolkit, the
+    // system, the keys of the shortcuts the tooltips give, the five-point method's author), and
+    // the texts the program fixes in English: the line-style names, the start window's word and
+    // the name of the English language.
+    std::set<QString> fixed{"mm",
+                            "Qt",
+                            "Linux",
+                            "Ctrl",
+                            "Shift",
+                            "Alt",
+                            "Esc",
+                            "Akima",
+                            QString::fromUtf8(uitexts::kStartWord),
                             QString::fromUtf8(texts::kEnglishLanguage)};
     for (const char* style : uitexts::kLineStyleOptions)
         for (const QString& word : QString(style).split(QRegularExpression("[^A-Za-z]+")))
             fixed.insert(word);
     const QRegularExpression word(R"([A-Za-z]{2,})");
-    // A file filter's patterns: "(*.bmp)", "(*.moyan *.dxf)".
-    const QRegularExpression patterns(R"(\((\*\.[A-Za-z]+\s*)+\))");
+    // A file filter's patterns, "(*.bmp)", "(*.moyan *.dxf)", and a file name's ending, ".moyan".
+    const QRegularExpression patterns(R"(\((\*\.[A-Za-z]+\s*)+\)|\.[A-Za-z]+\b)");
     std::map<QString, std::set<QString>> faults;
     for (const auto& [text, places] : seen) {
         const QString rest = QString(text).remove(patterns);
