@@ -5,7 +5,10 @@
 
 #include <QFontMetricsF>
 #include <QImage>
+#include <QGlyphRun>
 #include <QPainterPath>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QString>
 #include <cmath>
 #include <cstdio>
@@ -31,7 +34,7 @@ constexpr int kPageWidthPt = 730;
 constexpr int kPageHeightPt = 472;
 
 char* writeLength(char* out, double v) {
-    return vector::writeNumber(out, v, [v](double b) { return std::fabs(b - v) <= 1e-7; });
+    return vector::writeNumber(out, v, [v](double b) { return std::fabs(b - v) <= 5.000001e-7; });
 }
 std::string length(double v) {
     char buf[kNumberRoom];
@@ -91,9 +94,12 @@ class PdfWriter : public vector::RecordVisitor {
             // A point is a dot of the pen's width: round is a round-capped stroke of no length.
             if (pen.width > 1) s += rgbOf(pen.color) + " RG " + length(width) + " w 1 J [] 0 d\n";
         } else {
-            s = rgbOf(pen.color) + " RG " + length(pen.width / M::kPxPerMm) + " w " +
-                (pen.width > 1 ? "1" : "2") + " J 1 j [";
+            // Wide pens are round at the ends, as on the canvas. The thinnest is square, but its
+            // dashes are as long as their pattern says, with nothing added at their ends.
             const auto dashes = vector::dashPattern(pen.style);
+            const char* cap = pen.width > 1 ? "1" : dashes.empty() ? "2" : "0";
+            s = rgbOf(pen.color) + " RG " + length(pen.width / M::kPxPerMm) + " w " + cap +
+                " J 1 j [";
             for (std::size_t i = 0; i < dashes.size(); ++i)
                 s += (i ? " " : "") + length(dashes[i] * width);
             s += "] 0 d\n";
@@ -167,35 +173,53 @@ class PdfWriter : public vector::RecordVisitor {
         out_.commit(at);
     }
     void text(const PictureRecord::Run& run) override {
-        const TextFont& f = *run.font;
-        QFont font = toQFont(f);
-        // The outlines come at the resolution Qt fonts assume; scaled to the canvas's 96 dpi.
-        const QFontMetricsF atCanvas(font, &dpi96_);
-        const QFontMetricsF atDefault(font);
-        const double scale = atDefault.height() > 0 ? atCanvas.height() / atDefault.height() : 1;
-        QPainterPath glyphs;
-        glyphs.addText(QPointF(0, atDefault.ascent()), font, QString::fromStdString(*run.text));
-        // Pixels below the text's top left to millimetres, y up.
+        // Laid out as the canvas lays it out at 96 dpi, fallback fonts and all: the glyphs'
+        // outlines in pixels below the text's top left, to millimetres with y up.
+        QTextLayout layout(QString::fromStdString(*run.text), toQFont(*run.font), &dpi96_);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        if (!line.isValid()) return;
+        line.setPosition(QPointF(0, 0));
+        layout.endLayout();
         const double x0 = run.values[0], y0 = run.values[1];
-        const double mm = scale / M::kPxPerMm;
+        const auto at = [&](double x, double y) {
+            return length(x0 + x / M::kPxPerMm) + " " + length(y0 - y / M::kPxPerMm);
+        };
         std::string s = rgbOf(run.pen->color) + " rg\n";
-        for (int i = 0; i < glyphs.elementCount(); ++i) {
-            const QPainterPath::Element e = glyphs.elementAt(i);
-            const std::string xy = length(x0 + e.x * mm) + " " + length(y0 - e.y * mm);
-            if (e.isMoveTo()) {
-                s += xy + " m\n";
-            } else if (e.isLineTo()) {
-                s += xy + " l\n";
-            } else if (e.isCurveTo()) {
-                s += xy;
-                for (int j = 1; j <= 2 && i + 1 < glyphs.elementCount(); ++j) {
-                    const QPainterPath::Element d = glyphs.elementAt(++i);
-                    s += " " + length(x0 + d.x * mm) + " " + length(y0 - d.y * mm);
+        for (const QGlyphRun& glyphs : layout.glyphRuns()) {
+            const QRawFont font = glyphs.rawFont();
+            const QList<quint32> indexes = glyphs.glyphIndexes();
+            const QList<QPointF> positions = glyphs.positions();
+            QPainterPath outline;
+            for (qsizetype i = 0; i < indexes.size() && i < positions.size(); ++i)
+                outline.addPath(font.pathForGlyph(indexes[i]).translated(positions[i]));
+            for (int i = 0; i < outline.elementCount(); ++i) {
+                const QPainterPath::Element e = outline.elementAt(i);
+                if (e.isMoveTo()) {
+                    s += at(e.x, e.y) + " m\n";
+                } else if (e.isLineTo()) {
+                    s += at(e.x, e.y) + " l\n";
+                } else if (e.isCurveTo() && i + 2 < outline.elementCount()) {
+                    const QPainterPath::Element c2 = outline.elementAt(i + 1);
+                    const QPainterPath::Element end = outline.elementAt(i + 2);
+                    s += at(e.x, e.y) + " " + at(c2.x, c2.y) + " " + at(end.x, end.y) + " c\n";
+                    i += 2;
                 }
-                s += " c\n";
+            }
+            // A run's underline and strike-through, as bars of the font's line thickness.
+            if (!positions.isEmpty() && (glyphs.underline() || glyphs.strikeOut())) {
+                const QRectF box = glyphs.boundingRect();
+                const double thick = std::max(1.0, font.lineThickness());
+                const double baseline = positions.front().y();
+                const auto bar = [&](double y) {
+                    s += at(box.left(), y + thick) + " m " + at(box.right(), y + thick) + " l " +
+                         at(box.right(), y) + " l " + at(box.left(), y) + " l h\n";
+                };
+                if (glyphs.underline()) bar(baseline + font.underlinePosition() - thick / 2);
+                if (glyphs.strikeOut()) bar(baseline - font.ascent() / 3 - thick / 2);
             }
         }
-        s += glyphs.fillRule() == Qt::WindingFill ? "f\n" : "f*\n";
+        s += "f\n";
         out_.put(s);
     }
 

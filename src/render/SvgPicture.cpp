@@ -3,6 +3,7 @@
 
 #include <QFontMetricsF>
 #include <QImage>
+#include <QTextLayout>
 #include <cmath>
 #include <string>
 
@@ -19,9 +20,9 @@ using M = CanvasMapping;
 using vector::ByteSink;
 using vector::kNumberRoom;
 
-// Enough decimals that a length (a width, a dash) is right to far below what any device shows.
+// Six decimals: a length (a width, a dash) is right to far below what any device shows.
 char* writeLength(char* out, double v) {
-    return vector::writeNumber(out, v, [v](double b) { return std::fabs(b - v) <= 1e-7; });
+    return vector::writeNumber(out, v, [v](double b) { return std::fabs(b - v) <= 5.000001e-7; });
 }
 
 std::string colourOf(Color c) {
@@ -58,6 +59,13 @@ void escapeInto(std::string& out, std::string_view text) {
     }
 }
 
+// Wide pens are round at the ends, as on the canvas. The thinnest is square, but its dashes are
+// as long as their pattern says, with nothing added at their ends.
+const char* capOf(const RecordPen& pen) {
+    if (pen.width > 1) return "round";
+    return vector::dashPattern(pen.style).empty() ? "square" : "butt";
+}
+
 class SvgWriter : public vector::RecordVisitor {
   public:
     explicit SvgWriter(ByteSink& out) : out_(out) {}
@@ -70,7 +78,7 @@ class SvgWriter : public vector::RecordVisitor {
         } else {
             const double width = pen.width / M::kPxPerMm;
             g = "<g fill=\"none\" stroke=\"" + colourOf(pen.color) + "\" stroke-width=\"" +
-                length(width) + "\" stroke-linecap=\"" + (pen.width > 1 ? "round" : "square") +
+                length(width) + "\" stroke-linecap=\"" + capOf(pen) +
                 "\" stroke-linejoin=\"round\"";
             // Dashes are counted in pen widths, a pen thinner than a pixel counting as one.
             const auto dashes = vector::dashPattern(pen.style);
@@ -131,11 +139,17 @@ class SvgWriter : public vector::RecordVisitor {
     void text(const PictureRecord::Run& run) override {
         const TextFont& f = *run.font;
         QFont font = toQFont(f);
-        // The top of the text is where the record has it; SVG places the baseline.
-        const QFontMetricsF metrics(font, &dpi96_);
+        // The top of the text is where the record has it; SVG places the baseline, which the
+        // canvas puts the line's ascent below the top, fallback fonts (for Chinese) included.
+        QTextLayout layout(QString::fromStdString(*run.text), font, &dpi96_);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        layout.endLayout();
+        const double ascent =
+            line.isValid() ? line.ascent() : QFontMetricsF(font, &dpi96_).ascent();
         const double sizeMm = (f.size > 0 ? f.size : font.pointSizeF()) * 25.4 / 72.0;
         std::string s = "<text x=\"" + length(run.values[0] - M::kLeftMm) + "\" y=\"" +
-                        length(M::kTopMm - run.values[1] + metrics.ascent() / M::kPxPerMm) +
+                        length(M::kTopMm - run.values[1] + ascent / M::kPxPerMm) +
                         "\" font-family=\"";
         escapeInto(s, f.name);
         s += "\" font-size=\"" + length(sizeMm) + "\"";
