@@ -43,15 +43,11 @@ void runExport(benchmark::State& st, const char* extension, Write write) {
 void BM_SvgStreaming(benchmark::State& st) {
     runExport(st, ".svg", [](const PictureRecord& r, const QString& p) { return writeSvg(r, p); });
 }
-void BM_SvgThroughQt(benchmark::State& st) {
-    runExport(st, ".svg", &bench::writeSvgThroughQt);
-}
+void BM_SvgThroughQt(benchmark::State& st) { runExport(st, ".svg", &bench::writeSvgThroughQt); }
 void BM_PdfStreaming(benchmark::State& st) {
     runExport(st, ".pdf", [](const PictureRecord& r, const QString& p) { return writePdf(r, p); });
 }
-void BM_PdfThroughQt(benchmark::State& st) {
-    runExport(st, ".pdf", &bench::writePdfThroughQt);
-}
+void BM_PdfThroughQt(benchmark::State& st) { runExport(st, ".pdf", &bench::writePdfThroughQt); }
 
 BENCHMARK(BM_SvgStreaming)->Name("SvgExportArray360x10000/streaming")->Apply([](auto* b) {
     bench::timed(b);

@@ -4,12 +4,12 @@
 #include <zlib.h>
 
 #include <QFontMetricsF>
-#include <QImage>
 #include <QGlyphRun>
+#include <QImage>
 #include <QPainterPath>
 #include <QRawFont>
-#include <QTextLayout>
 #include <QString>
+#include <QTextLayout>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -100,8 +100,10 @@ class PdfWriter : public vector::RecordVisitor {
             const char* cap = pen.width > 1 ? "1" : dashes.empty() ? "2" : "0";
             s = rgbOf(pen.color) + " RG " + length(pen.width / M::kPxPerMm) + " w " + cap +
                 " J 1 j [";
-            for (std::size_t i = 0; i < dashes.size(); ++i)
-                s += (i ? " " : "") + length(dashes[i] * width);
+            for (std::size_t i = 0; i < dashes.size(); ++i) {
+                if (i) s += ' ';
+                s += length(dashes[i] * width);
+            }
             s += "] 0 d\n";
         }
         out_.put(s);
@@ -285,8 +287,8 @@ bool writePdfContent(const PictureRecord& record, const WriteBytes& write,
     if (!deflater.finish()) return false;
     file.put("\nendstream\nendobj\n");
     object(std::to_string(deflater.written()));
-    object(std::string("<< /Title ") + pdfText(texts::kSvgTitle) +
-           " /Creator " + pdfText(texts::kExportCreator) + " >>");
+    object(std::string("<< /Title ") + pdfText(texts::kSvgTitle) + " /Creator " +
+           pdfText(texts::kExportCreator) + " >>");
     const std::size_t xref = file.offset();
     std::string tail = "xref\n0 " + std::to_string(offsets.size() + 1) + "\n0000000000 65535 f \n";
     char entry[32];

@@ -85,8 +85,10 @@ class SvgWriter : public vector::RecordVisitor {
             if (!dashes.empty()) {
                 const double unit = std::max<int>(pen.width, 1) / M::kPxPerMm;
                 g += " stroke-dasharray=\"";
-                for (std::size_t i = 0; i < dashes.size(); ++i)
-                    g += (i ? "," : "") + length(dashes[i] * unit);
+                for (std::size_t i = 0; i < dashes.size(); ++i) {
+                    if (i) g += ',';
+                    g += length(dashes[i] * unit);
+                }
                 g += "\"";
             }
             g += ">\n";
@@ -200,8 +202,9 @@ bool writeSvgContent(const PictureRecord& record, const WriteBytes& write,
                      const KeepGoing& keepGoing) {
     ByteSink out(write);
     std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n";
-    head += "<svg width=\"257.44mm\" height=\"166.42mm\" viewBox=\"0 0 257.44 166.42\" "
-            "xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\">\n<title>";
+    head +=
+        "<svg width=\"257.44mm\" height=\"166.42mm\" viewBox=\"0 0 257.44 166.42\" "
+        "xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\">\n<title>";
     escapeInto(head, texts::kSvgTitle);
     head += "</title>\n<rect x=\"0\" y=\"0\" width=\"257.44\" height=\"166.42\" fill=\"" +
             colourOf(record.background()) + "\"/>\n";

@@ -189,8 +189,8 @@ bool visitRecord(const PictureRecord& record, RecordVisitor& visitor, const Keep
                     const bool inside = pen.style == kInsideSolid && pen.width > 1;
                     if (inside) r = std::max(0.0, r - (pen.width - 1) / 2.0);
                     goOn(3);
-                    if (!std::isfinite(r) || r > kFar || !std::isfinite(cx) ||
-                        !std::isfinite(cy) || std::fabs(cx) > kFar || std::fabs(cy) > kFar)
+                    if (!std::isfinite(r) || r > kFar || !std::isfinite(cx) || !std::isfinite(cy) ||
+                        std::fabs(cx) > kFar || std::fabs(cy) > kFar)
                         continue;
                     // Wholly beyond the box, or the box wholly inside it: nothing of it shows.
                     const double nearX = std::clamp(cx, kBoxMin, kBoxMax) - cx;
@@ -199,9 +199,9 @@ bool visitRecord(const PictureRecord& record, RecordVisitor& visitor, const Keep
                     const double farX = std::max(std::fabs(kBoxMin - cx), std::fabs(kBoxMax - cx));
                     const double farY = std::max(std::fabs(kBoxMin - cy), std::fabs(kBoxMax - cy));
                     if (std::hypot(farX, farY) < r - pen.width) continue;
-                    visitor.circle(v[i], v[i + 1],
-                                   inside ? r / M::kPxPerMm
-                                          : std::fabs(static_cast<double>(v[i + 2])));
+                    visitor.circle(
+                        v[i], v[i + 1],
+                        inside ? r / M::kPxPerMm : std::fabs(static_cast<double>(v[i + 2])));
                 }
                 break;
             }

@@ -13,10 +13,10 @@
 
 #include "canvas/CanvasMapping.h"
 #include "dxf/DxfReader.h"
+#include "files/FileTexts.h"
 #include "render/PictureExport.h"
 #include "render/RasterCanvas.h"
 #include "render/RecordTexts.h"
-#include "files/FileTexts.h"
 #include "shell/ShellTexts.h"
 #include "support/FormFixture.h"
 

@@ -60,7 +60,8 @@ std::vector<Points> recordPaths(const PictureRecord& record) {
         const float* v = run.values;
         if (run.kind == RecordKind::Polyline) {
             out.emplace_back();
-            for (std::size_t i = 0; i + 1 < run.valueCount; i += 2) out.back().push_back({v[i], v[i + 1]});
+            for (std::size_t i = 0; i + 1 < run.valueCount; i += 2)
+                out.back().push_back({v[i], v[i + 1]});
         } else if (run.kind == RecordKind::Lines) {
             for (std::size_t i = 0; i + 3 < run.valueCount; i += 4)
                 out.push_back({{v[i], v[i + 1]}, {v[i + 2], v[i + 3]}});
@@ -260,17 +261,18 @@ TEST(VectorExport, DashesRepeatAsOnTheCanvasInEveryStyleAndWidth) {
         c.drawLine(-120, y, 120, y, kWhite);
         ASSERT_FALSE(writeSvg(c.record(), dir.filePath("d.svg")).has_value());
         ASSERT_FALSE(writePdf(c.record(), dir.filePath("d.pdf")).has_value());
-        const QImage svg = rendered(
-            "rsvg-convert",
-            {"-d", "96", "-p", "96", "-o", dir.filePath("svg.png"), dir.filePath("d.svg")},
-            dir.filePath("svg.png"));
-        const QImage pdf = rendered("pdftoppm",
-                                    {"-r", "96", "-png", "-singlefile", dir.filePath("d.pdf"),
-                                     dir.filePath("pdf")},
-                                    dir.filePath("pdf.png"));
+        const QImage svg =
+            rendered("rsvg-convert",
+                     {"-d", "96", "-p", "96", "-o", dir.filePath("svg.png"), dir.filePath("d.svg")},
+                     dir.filePath("svg.png"));
+        const QImage pdf = rendered(
+            "pdftoppm",
+            {"-r", "96", "-png", "-singlefile", dir.filePath("d.pdf"), dir.filePath("pdf")},
+            dir.filePath("pdf.png"));
         if (svg.isNull() || pdf.isNull()) GTEST_SKIP() << "rsvg-convert or pdftoppm is missing";
         // Inside the line, away from its ends.
-        const int from = static_cast<int>(M::toPixelX(-110)), to = static_cast<int>(M::toPixelX(110));
+        const int from = static_cast<int>(M::toPixelX(-110)),
+                  to = static_cast<int>(M::toPixelX(110));
         const auto [period, duty] = periodAndDuty(inkAlong(c.image(), 300, from, to));
         ASSERT_GT(period, 0);
         for (const auto& [name, image] : {std::pair{"SVG", &svg}, std::pair{"PDF", &pdf}}) {
@@ -307,9 +309,10 @@ TEST(VectorExport, TextComesOutWhereAndAsLargeAsOnTheCanvas) {
     QTemporaryDir dir;
     ASSERT_FALSE(writeSvg(c.record(), dir.filePath("t.svg")).has_value());
     ASSERT_FALSE(writePdf(c.record(), dir.filePath("t.pdf")).has_value());
-    const QImage svg = rendered(
-        "rsvg-convert", {"-d", "96", "-p", "96", "-o", dir.filePath("svg.png"), dir.filePath("t.svg")},
-        dir.filePath("svg.png"));
+    const QImage svg =
+        rendered("rsvg-convert",
+                 {"-d", "96", "-p", "96", "-o", dir.filePath("svg.png"), dir.filePath("t.svg")},
+                 dir.filePath("svg.png"));
     const QImage pdf = rendered(
         "pdftoppm", {"-r", "96", "-png", "-singlefile", dir.filePath("t.pdf"), dir.filePath("pdf")},
         dir.filePath("pdf.png"));
