@@ -25,6 +25,11 @@ char* writeLength(char* out, double v) {
     return vector::writeNumber(out, v, [v](double b) { return std::fabs(b - v) <= 5.000001e-7; });
 }
 
+std::string length(double v) {
+    char buf[kNumberRoom];
+    return std::string(buf, writeLength(buf, v));
+}
+
 std::string colourOf(Color c) {
     static constexpr char kHex[] = "0123456789abcdef";
     std::string s = "#";
@@ -172,10 +177,6 @@ class SvgWriter : public vector::RecordVisitor {
         for (char c : s) *at++ = c;
         return at;
     }
-    static std::string length(double v) {
-        char buf[kNumberRoom];
-        return std::string(buf, writeLength(buf, v));
-    }
     // A coordinate on the page that reads back as the record's float.
     static char* x(char* at, float v) {
         return vector::writeNumber(at, v - M::kLeftMm,
@@ -202,11 +203,12 @@ bool writeSvgContent(const PictureRecord& record, const WriteBytes& write,
                      const KeepGoing& keepGoing) {
     ByteSink out(write);
     std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n";
-    head +=
-        "<svg width=\"257.44mm\" height=\"166.42mm\" viewBox=\"0 0 257.44 166.42\" "
-        "xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\">\n<title>";
+    // One user unit to the millimetre.
+    const std::string w = length(M::kWidthMm), h = length(M::kHeightMm);
+    head += "<svg width=\"" + w + "mm\" height=\"" + h + "mm\" viewBox=\"0 0 " + w + " " + h +
+            "\" xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\">\n<title>";
     escapeInto(head, texts::kSvgTitle);
-    head += "</title>\n<rect x=\"0\" y=\"0\" width=\"257.44\" height=\"166.42\" fill=\"" +
+    head += "</title>\n<rect x=\"0\" y=\"0\" width=\"" + w + "\" height=\"" + h + "\" fill=\"" +
             colourOf(record.background()) + "\"/>\n";
     out.put(head);
     SvgWriter svg(out);

@@ -283,6 +283,57 @@ TEST(VectorExport, DashesRepeatAsOnTheCanvasInEveryStyleAndWidth) {
     }
 }
 
+// Lit pixels of one image that have no lit pixel within one pixel in the other.
+int unmatched(const QImage& a, const QImage& b, int& lit) {
+    const auto on = [](const QImage& img, int x, int y) { return qGray(img.pixel(x, y)) > 60; };
+    int missing = 0;
+    lit = 0;
+    for (int y = 1; y < std::min(a.height(), b.height()) - 1; ++y)
+        for (int x = 1; x < std::min(a.width(), b.width()) - 1; ++x) {
+            if (!on(a, x, y)) continue;
+            ++lit;
+            bool found = false;
+            for (int dy = -1; dy <= 1 && !found; ++dy)
+                for (int dx = -1; dx <= 1 && !found; ++dx) found = on(b, x + dx, y + dy);
+            if (!found) ++missing;
+        }
+    return missing;
+}
+
+TEST(VectorExport, OtherRenderersDrawTheExportsAsTheCanvasWithinAPixel) {
+    RasterCanvas c;
+    c.drawLine(-100, 0, -50, 20, kWhite);
+    c.drawLineTo(0, 0);
+    for (int i = 0; i < 10; ++i) c.drawLine(10, float(i * 3), 60, float(i * 3 + 10), kWhite);
+    c.plotPoint(-60, -30, kWhite);
+    c.setDrawWidth(3);
+    c.drawCircle(50, 30, 20, rgb(0, 255, 0));
+    c.drawLine(-100, -50, 100, -50, rgb(255, 0, 0));
+    c.setDrawWidth(6);
+    c.plotPoint(-40, -30, rgb(255, 255, 0));
+    // Beyond the picture: cut off there as on the canvas.
+    c.drawLine(-1e6f, -70, 1e6f, -60, kWhite);
+    QTemporaryDir dir;
+    ASSERT_FALSE(writeSvg(c.record(), dir.filePath("a.svg")).has_value());
+    ASSERT_FALSE(writePdf(c.record(), dir.filePath("a.pdf")).has_value());
+    const QImage svg =
+        rendered("rsvg-convert",
+                 {"-d", "96", "-p", "96", "-o", dir.filePath("svg.png"), dir.filePath("a.svg")},
+                 dir.filePath("svg.png"));
+    const QImage pdf = rendered(
+        "pdftoppm", {"-r", "96", "-png", "-singlefile", dir.filePath("a.pdf"), dir.filePath("pdf")},
+        dir.filePath("pdf.png"));
+    if (svg.isNull() || pdf.isNull()) GTEST_SKIP() << "rsvg-convert or pdftoppm is missing";
+    for (const auto& [name, image] : {std::pair{"SVG", &svg}, std::pair{"PDF", &pdf}}) {
+        SCOPED_TRACE(name);
+        int lit = 0;
+        EXPECT_EQ(unmatched(c.image(), *image, lit), 0);
+        EXPECT_GT(lit, 1000);
+        EXPECT_EQ(unmatched(*image, c.image(), lit), 0);
+        EXPECT_GT(lit, 1000);
+    }
+}
+
 // The box of the lit pixels of `image` within `area`, and how many there are.
 std::pair<QRect, int> inkIn(const QImage& image, const QRect& area) {
     QRect box;
