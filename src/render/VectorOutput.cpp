@@ -133,11 +133,12 @@ bool visitRecord(const PictureRecord& record, RecordVisitor& visitor, const Keep
     const double total = static_cast<double>(std::max<std::size_t>(record.valueEnd(), 1));
     std::size_t done = 0, sinceAsked = 0;
     bool stopped = false;
-    // Asked every few thousand values, so a stop is heeded within a fraction of a second.
-    const auto goOn = [&](std::size_t values) {
+    // Asked every few thousand values, and after every text (laying one out costs as much as
+    // thousands of lines), so a stop is heeded within a fraction of a second.
+    const auto goOn = [&](std::size_t values, bool now = false) {
         done += values;
         sinceAsked += values;
-        if (sinceAsked < 3 * 4096) return true;
+        if (sinceAsked < 3 * 4096 && !now) return true;
         sinceAsked = 0;
         if (keepGoing && !keepGoing(std::min(1.0, static_cast<double>(done) / total)))
             stopped = true;
@@ -149,6 +150,11 @@ bool visitRecord(const PictureRecord& record, RecordVisitor& visitor, const Keep
         const std::size_t n = run.valueCount;
         if (run.kind == RecordKind::Text) {
             if (pointInBox(v)) visitor.text(run);
+            goOn(n, true);
+            return;
+        }
+        // A transparent pen draws nothing; a point is a dot whatever the pen's style.
+        if (run.pen->style == kTransparent && run.kind != RecordKind::Points) {
             goOn(n);
             return;
         }

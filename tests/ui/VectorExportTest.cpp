@@ -311,6 +311,11 @@ TEST(VectorExport, OtherRenderersDrawTheExportsAsTheCanvasWithinAPixel) {
     c.drawLine(-100, -50, 100, -50, rgb(255, 0, 0));
     c.setDrawWidth(6);
     c.plotPoint(-40, -30, rgb(255, 255, 0));
+    // Nothing to see, but a dot all the same.
+    c.setDrawStyle(kTransparent);
+    c.drawCircle(-80, 40, 15, kWhite);
+    c.plotPoint(-20, -30, kWhite);
+    c.setDrawStyle(kSolid);
     // Beyond the picture: cut off there as on the canvas.
     c.drawLine(-1e6f, -70, 1e6f, -60, kWhite);
     QTemporaryDir dir;
