@@ -5,6 +5,9 @@
 // ("/through_qt"). Both write through the program's one file writer to a temporary file; the
 // file's size is a counter. Peak memory is measured apart, in a fresh process for each writer
 // (bench/peak/ExportPeak.cpp), since a benchmark process keeps what earlier runs took.
+//
+//   QT_QPA_PLATFORM=offscreen scripts/bench.sh 7 --benchmark_filter=ExportArray360x10000
+//   for k in svg pdf qt-svg qt-pdf; do build/bench/export_peak $k /tmp/picture; done
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
