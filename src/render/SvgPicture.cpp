@@ -73,6 +73,8 @@ const char* capOf(const RecordPen& pen) {
 
 class SvgWriter : public vector::RecordVisitor {
   public:
+    static constexpr std::size_t kMostPointsText = 60000;
+
     explicit SvgWriter(ByteSink& out) : out_(out) {}
 
     void beginRun(const RecordPen& pen, RecordKind kind) override {
@@ -104,7 +106,15 @@ class SvgWriter : public vector::RecordVisitor {
 
     void path(const float* xy, std::size_t points) override {
         out_.put("<polyline points=\"");
+        std::size_t start = out_.offset();
         for (std::size_t i = 0; i < points; ++i) {
+            // XML readers built on libxml2 (rsvg, Inkscape) refuse an attribute much longer
+            // than this, so a longer run goes on in a further polyline from its last point.
+            if (out_.offset() - start > kMostPointsText && i + 1 < points) {
+                out_.put("\"/>\n<polyline points=\"");
+                start = out_.offset();
+                --i;
+            }
             char* at = out_.room(2 * kNumberRoom + 2);
             at = x(at, xy[2 * i]);
             *at++ = ',';

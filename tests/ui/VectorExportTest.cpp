@@ -40,7 +40,7 @@ void drawAwkward(Canvas& c) {
     std::mt19937 rng(11);
     std::uniform_real_distribution<float> at(-125, 125);
     c.setCurrentPosition(0.1f, 1e-3f);
-    for (int i = 1; i <= 3000; ++i) {
+    for (int i = 1; i <= 6000; ++i) {
         const double a = i * 0.013;
         c.drawLineTo(static_cast<float>(40 * std::cos(a) * (1 + 0.2 * std::sin(a * 7))),
                      static_cast<float>(40 * std::sin(a) * (1 + 0.2 * std::sin(a * 7))), kWhite);
@@ -73,6 +73,9 @@ std::vector<Points> recordPaths(const PictureRecord& record) {
 struct Svg {
     std::vector<Points> paths;
     int groups = 0;
+    // Polylines that go on from the last point of the one before, in the same group.
+    int continued = 0;
+    std::size_t longestPoints = 0;
 };
 
 Svg readSvgPaths(const QString& path) {
@@ -80,14 +83,19 @@ Svg readSvgPaths(const QString& path) {
     EXPECT_TRUE(f.open(QIODevice::ReadOnly));
     QXmlStreamReader xml(&f);
     Svg svg;
+    int lastGroup = -1;
     while (!xml.atEnd()) {
         xml.readNext();
         if (!xml.isStartElement()) continue;
         if (xml.name() == QString("g") && xml.attributes().hasAttribute("stroke-width"))
             ++svg.groups;
         if (xml.name() != QString("polyline")) continue;
+        const int group = svg.groups;
+        const bool sameGroup = !svg.paths.empty() && group == lastGroup;
+        lastGroup = group;
         svg.paths.emplace_back();
         const std::string points = xml.attributes().value("points").toString().toStdString();
+        svg.longestPoints = std::max(svg.longestPoints, points.size());
         std::size_t at = 0;
         while (at < points.size()) {
             const std::size_t comma = points.find(',', at), space = points.find(' ', comma);
@@ -97,6 +105,17 @@ Svg readSvgPaths(const QString& path) {
             svg.paths.back().push_back(
                 {static_cast<float>(x + M::kLeftMm), static_cast<float>(M::kTopMm - y)});
             at = space + 1;
+        }
+        // A long run split for XML readers: one path again.
+        if (sameGroup && svg.paths.size() >= 2) {
+            Points& before = svg.paths[svg.paths.size() - 2];
+            Points& now = svg.paths.back();
+            if (!now.empty() && !before.empty() && now.front() == before.back() &&
+                before.size() > 2) {
+                before.insert(before.end(), now.begin() + 1, now.end());
+                svg.paths.pop_back();
+                ++svg.continued;
+            }
         }
     }
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
@@ -171,11 +190,20 @@ Pdf readPdfPaths(const std::string& content) {
     return pdf;
 }
 
+QImage rendered(const QString& program, const QStringList& arguments, const QString& png) {
+    if (QStandardPaths::findExecutable(program).isEmpty()) return {};
+    QProcess p;
+    p.start(program, arguments);
+    EXPECT_TRUE(p.waitForFinished(60000)) << program.toStdString();
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    return QImage(png).convertToFormat(QImage::Format_RGB32);
+}
+
 TEST(VectorExport, EveryPointComesBackAsTheRecordsFloatOneRunOnePath) {
     RasterCanvas c;
     drawAwkward(c);
     const std::vector<Points> expected = recordPaths(c.record());
-    ASSERT_EQ(expected.front().size(), 3001u);
+    ASSERT_EQ(expected.front().size(), 6001u);
     QTemporaryDir dir;
     ASSERT_FALSE(writeSvg(c.record(), dir.filePath("a.svg")).has_value());
     ASSERT_FALSE(writePdf(c.record(), dir.filePath("a.pdf")).has_value());
@@ -192,6 +220,13 @@ TEST(VectorExport, EveryPointComesBackAsTheRecordsFloatOneRunOnePath) {
             }
         }
     }
+    // The long chain goes on in further polylines, each short enough for libxml2's readers.
+    EXPECT_GE(svg.continued, 1);
+    EXPECT_LE(svg.longestPoints, 64000u);
+    if (!QStandardPaths::findExecutable("rsvg-convert").isEmpty())
+        EXPECT_FALSE(rendered("rsvg-convert", {"-o", dir.filePath("a.png"), dir.filePath("a.svg")},
+                              dir.filePath("a.png"))
+                         .isNull());
     // Each run's pen once, and one stroke per run: the long chain is one path.
     int runs = 0;
     c.record().forEachRun([&](const PictureRecord::Run&) { ++runs; });
@@ -233,15 +268,6 @@ std::pair<double, double> periodAndDuty(const std::vector<bool>& ink) {
     for (int lag = 2; lag < 120; ++lag)
         if (match[lag] >= best - 0.02) return {static_cast<double>(lag), duty};
     return {0, duty};
-}
-
-QImage rendered(const QString& program, const QStringList& arguments, const QString& png) {
-    if (QStandardPaths::findExecutable(program).isEmpty()) return {};
-    QProcess p;
-    p.start(program, arguments);
-    EXPECT_TRUE(p.waitForFinished(60000)) << program.toStdString();
-    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-    return QImage(png).convertToFormat(QImage::Format_RGB32);
 }
 
 TEST(VectorExport, DashesRepeatAsOnTheCanvasInEveryStyleAndWidth) {
