@@ -6,11 +6,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 mode=${1:-run}
-packages=(build-essential cmake qt6-base-dev qt6-translations-l10n libgl-dev libgtest-dev
+packages=(build-essential cmake qt6-base-dev qt6-translations-l10n qt6-l10n-tools qt6-tools-dev libgl-dev libgtest-dev
           libbenchmark-dev fonts-wqy-microhei xvfb xauth xdotool imagemagick python3
           qt6-svg-dev dpkg-dev desktop-file-utils appstream optipng libx11-6 libxcb1-dev
           libx11-dev lintian man-db strace python3-ezdxf gdal-bin libsqlite3-dev sqlite3
-          zlib1g-dev poppler-utils shared-mime-info)
+          zlib1g-dev poppler-utils librsvg2-bin shared-mime-info)
 
 ./scripts/need-packages.sh "${packages[@]}"
 

@@ -276,10 +276,6 @@ To type its coordinates, choose: Cancel</translation>
 <context>
     <name>Model</name>
     <message>
-        <source>墨砚画板</source>
-        <translation>Moyan Drawing Board</translation>
-    </message>
-    <message>
         <source>图形的顶点已达 10000 个，不能再添加。</source>
         <translation>The figure already has 10000 vertices; no more can be added.</translation>
     </message>
@@ -303,34 +299,6 @@ To type its coordinates, choose: Cancel</translation>
 <context>
     <name>Shell</name>
     <message>
-        <source>线条宽度</source>
-        <translation>Line Width</translation>
-    </message>
-    <message>
-        <source>点的样式</source>
-        <translation>Point Style</translation>
-    </message>
-    <message>
-        <source>线条样式</source>
-        <translation>Line Style</translation>
-    </message>
-    <message>
-        <source>文字</source>
-        <translation>Text</translation>
-    </message>
-    <message>
-        <source>确定</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>字体</source>
-        <translation>Font</translation>
-    </message>
-    <message>
-        <source>默认</source>
-        <translation>Default</translation>
-    </message>
-    <message>
         <source>文件还未保存，要现在保存吗？</source>
         <translation>The file has not been saved. Save it now?</translation>
     </message>
@@ -345,10 +313,6 @@ To type its coordinates, choose: Cancel</translation>
     <message>
         <source>图形没有保存：%1</source>
         <translation>The picture was not saved: %1</translation>
-    </message>
-    <message>
-        <source>不保存</source>
-        <translation>Don&apos;t Save</translation>
     </message>
     <message>
         <source>图形没有保存，程序没有退出：%1</source>
@@ -374,202 +338,6 @@ To type its coordinates, choose: Cancel</translation>
         <source>不能打开绘图“%1”：%2</source>
         <translation>Cannot open the drawing “%1”: %2</translation>
     </message>
-    <message>
-        <source>绘图“%1”已经不存在，已从最近打开的绘图中移除。</source>
-        <translation>The drawing “%1” no longer exists; it was removed from the recent drawings.</translation>
-    </message>
-    <message>
-        <source>（无）</source>
-        <translation>(none)</translation>
-    </message>
-    <message>
-        <source>适合页面</source>
-        <translation>Fit to Page</translation>
-    </message>
-    <message>
-        <source>实际大小</source>
-        <translation>Actual Size</translation>
-    </message>
-    <message>
-        <source>上次的绘图没有正常保存，要恢复吗？</source>
-        <translation>The last drawing was not saved properly. Recover it?</translation>
-    </message>
-    <message>
-        <source>恢复</source>
-        <translation>Recover</translation>
-    </message>
-    <message>
-        <source>不恢复</source>
-        <translation>Don&apos;t Recover</translation>
-    </message>
-    <message>
-        <source>我的墨砚画板</source>
-        <translation>My Moyan Drawing Board</translation>
-    </message>
-    <message>
-        <source>版本 %1</source>
-        <translation>Version %1</translation>
-    </message>
-    <message>
-        <source>绘卷功课</source>
-        <translation>Drawing Lessons</translation>
-    </message>
-    <message>
-        <source>言力所能及之言，做力所难及之事，思力所不及之思</source>
-        <translation>Say what is within your power to say, do what is hard to do, think what is beyond your reach</translation>
-    </message>
-    <message>
-        <source>关于 %1</source>
-        <translation>About %1</translation>
-    </message>
-    <message>
-        <source>    通过本程序可以绘制一些精美的几何图案，请在使用后提出宝贵的建议。</source>
-        <translation>    With this program you can draw fine geometric patterns. After using it, please let us have your valuable suggestions.</translation>
-    </message>
-    <message>
-        <source>本程序由墨砚工作室编写，使用 C++ 与 Qt 开发，在 Linux 上构建并测试。</source>
-        <translation>This program was written by Moyan Studio, developed with C++ and Qt, and built and tested on Linux.</translation>
-    </message>
-    <message>
-        <source>联系方式：墨砚工作室，请在程序的项目页面留言。</source>
-        <translation>Contact: Moyan Studio. Please leave a message on the project page of the program.</translation>
-    </message>
-    <message>
-        <source>欢迎来信交流绘图与几何的心得。</source>
-        <translation>You are welcome to write and share your experience with drawing and geometry.</translation>
-    </message>
-    <message>
-        <source>祝您使用愉快！</source>
-        <translation>Enjoy using it!</translation>
-    </message>
-    <message>
-        <source>墨砚工作室</source>
-        <translation>Moyan Studio</translation>
-    </message>
-    <message>
-        <source>%1 年 %2 月</source>
-        <translation>%2/%1</translation>
-    </message>
-    <message>
-        <source>程序设计：墨砚工作室</source>
-        <translation>Programming: Moyan Studio</translation>
-    </message>
-    <message>
-        <source>界面设计：墨砚工作室</source>
-        <translation>Interface design: Moyan Studio</translation>
-    </message>
-    <message>
-        <source>几何算法：墨砚工作室</source>
-        <translation>Geometry algorithms: Moyan Studio</translation>
-    </message>
-    <message>
-        <source>测试：墨砚工作室</source>
-        <translation>Testing: Moyan Studio</translation>
-    </message>
-    <message>
-        <source>感谢每一位提出建议的用户</source>
-        <translation>Thanks to every user who made a suggestion</translation>
-    </message>
-    <message>
-        <source>基于 C++20 与 Qt 6</source>
-        <translation>Based on C++20 and Qt 6</translation>
-    </message>
-    <message>
-        <source>在 Linux 上构建并测试</source>
-        <translation>Built and tested on Linux</translation>
-    </message>
-    <message>
-        <source>© 墨砚工作室</source>
-        <translation>© Moyan Studio</translation>
-    </message>
-    <message>
-        <source>系统信息(&amp;S)...</source>
-        <translation>&amp;System Info...</translation>
-    </message>
-    <message>
-        <source>此时系统信息不可用</source>
-        <translation>System information is not available at this time</translation>
-    </message>
-    <message>
-        <source>用法：moyan [选项] [绘图文件]</source>
-        <translation>Usage: moyan [options] [drawing file]</translation>
-    </message>
-    <message>
-        <source>墨砚画板：绘制与编辑平面几何图形的教学绘图程序。</source>
-        <translation>Moyan Drawing Board: a teaching program for drawing and editing plane geometric figures.</translation>
-    </message>
-    <message>
-        <source>选项：</source>
-        <translation>Options:</translation>
-    </message>
-    <message>
-        <source>显示本帮助并退出。</source>
-        <translation>Show this help and exit.</translation>
-    </message>
-    <message>
-        <source>显示版本并退出。</source>
-        <translation>Show the version and exit.</translation>
-    </message>
-    <message>
-        <source>跳过开始窗口与封面，直接打开主窗口。</source>
-        <translation>Skip the start window and the splash screen; open the main window directly.</translation>
-    </message>
-    <message>
-        <source>未知的选项：%1</source>
-        <translation>Unknown option: %1</translation>
-    </message>
-    <message>
-        <source>多余的参数：%1</source>
-        <translation>Unexpected argument: %1</translation>
-    </message>
-    <message>
-        <source>这个选项不带值：%1</source>
-        <translation>This option takes no value: %1</translation>
-    </message>
-    <message>
-        <source>这个选项缺少值：%1</source>
-        <translation>This option needs a value: %1</translation>
-    </message>
-    <message>
-        <source>这个选项的值要用空格与它隔开：%1</source>
-        <translation>The value of this option must be separated from it by a space: %1</translation>
-    </message>
-    <message>
-        <source>许可证：GPL-3.0-or-later（GNU 通用公共许可证第 3 版或任何更新的版本）&lt;https://www.gnu.org/licenses/gpl-3.0.html&gt;</source>
-        <translation>License: GPL-3.0-or-later (GNU General Public License version 3 or any later version) &lt;https://www.gnu.org/licenses/gpl-3.0.html&gt;</translation>
-    </message>
-    <message>
-        <source>这是自由软件：您可以自由地修改和再发布它。在法律允许的范围内，本软件不提供任何担保。</source>
-        <translation>This is free software: you are free to change and redistribute it. There is NO WARRANTY, to the extent permitted by law.</translation>
-    </message>
-    <message>
-        <source>无法连接到图形显示（DISPLAY 未设置）</source>
-        <translation>Cannot connect to a graphical display (DISPLAY is not set)</translation>
-    </message>
-    <message>
-        <source>无法连接到图形显示（DISPLAY=%1）</source>
-        <translation>Cannot connect to a graphical display (DISPLAY=%1)</translation>
-    </message>
-    <message>
-        <source>无法连接到图形显示（WAYLAND_DISPLAY=%1）</source>
-        <translation>Cannot connect to a graphical display (WAYLAND_DISPLAY=%1)</translation>
-    </message>
-    <message>
-        <source>无法连接到图形显示（WAYLAND_DISPLAY 未设置）</source>
-        <translation>Cannot connect to a graphical display (WAYLAND_DISPLAY is not set)</translation>
-    </message>
-    <message>
-        <source>没有这个图形平台：%1（可用的有：%2）</source>
-        <translation>No such graphics platform: %1 (available: %2)</translation>
-    </message>
-    <message>
-        <source>环境变量 QT_QPA_PLATFORM 指定的图形平台不存在：%1（可用的有：%2）</source>
-        <translation>The graphics platform named by the environment variable QT_QPA_PLATFORM does not exist: %1 (available: %2)</translation>
-    </message>
-    <message>
-        <source>、</source>
-        <translation>, </translation>
-    </message>
 </context>
 <context>
     <name>Survey</name>
@@ -587,19 +355,19 @@ To type its coordinates, choose: Cancel</translation>
     </message>
     <message>
         <source>结点高程已经计算完成，请保存数据</source>
-        <translation>The node elevations have been computed. Please save the data.</translation>
+        <translation>The node heights have been computed. Please save the data.</translation>
     </message>
     <message>
         <source>没有计算结点高程。</source>
-        <translation>The node elevations were not computed.</translation>
+        <translation>The node heights were not computed.</translation>
     </message>
     <message>
         <source>有结点的高程超出了单精度数的范围（离散点离网格太远，或高程太大），数据没有保存。</source>
-        <translation>The elevation of a node is beyond the single-precision range (the scattered points are too far from the grid, or the elevations are too large); the data was not saved.</translation>
+        <translation>The height of a node is beyond the single-precision range (the scattered points are too far from the grid, or their heights are too large); the data was not saved.</translation>
     </message>
     <message>
         <source>无法写入文件“%1”，结点高程没有保存。</source>
-        <translation>Cannot write the file “%1”; the node elevations were not saved.</translation>
+        <translation>Cannot write the file “%1”; the node heights were not saved.</translation>
     </message>
     <message>
         <source>无法打开文件“%1”：%2</source>

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
+#include <QLocale>
 #include <QTimer>
 #include <cstdio>
 #include <memory>
@@ -16,7 +17,13 @@ int main(int argc, char* argv[]) {
     // a display, so they work in a terminal without one.
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-    const moyan::CommandLine commandLine = moyan::readCommandLine(arguments);
+    // The language comes first, so that even a wrong command line is answered in it: --lang
+    // as far as the command line could be read, then the choice kept from an earlier run, then
+    // the locale.
+    const moyan::Language language = moyan::chooseLanguage(
+        moyan::readCommandLine(arguments).language, moyan::storedLanguage(), QLocale::system());
+    const moyan::Translations translations(language);
+    const moyan::CommandLine commandLine = moyan::readCommandLine(arguments, translations);
     if (commandLine.exit) {
         std::fputs(commandLine.out.c_str(), stdout);
         std::fputs(commandLine.err.c_str(), stderr);
@@ -24,7 +31,7 @@ int main(int argc, char* argv[]) {
     }
     // Qt aborts with a core dump when it finds no display; say why in one line instead.
     moyan::DisplaySystem displaySystem = moyan::runningDisplaySystem(commandLine);
-    if (const auto failure = moyan::checkDisplay(commandLine, displaySystem)) {
+    if (const auto failure = moyan::checkDisplay(commandLine, displaySystem, translations)) {
         std::fprintf(stderr, "%s\n", failure->message.c_str());
         return failure->status;
     }
@@ -32,9 +39,10 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     // Qt is connected now; the check's own connection may go.
     displaySystem = {};
+    // The name the autosave folder is made from, in every language.
     QApplication::setApplicationName("墨砚画板");
     QGuiApplication::setDesktopFileName("org.moyan.Moyan");
-    moyan::setUpChineseApplication(app);
+    moyan::setUpLanguage(app, language);
 
     // This run's autosave; the ones earlier runs left behind are offered once the window shows.
     // Made before the window, so the window's end removes the autosave before its lock goes.

@@ -26,6 +26,12 @@ void selectTool(CommandContext& ctx, ToolMode tool) {
     ctx.canvas.setEnabled(true);
 }
 
+void endTool(CommandContext& ctx) {
+    ctx.state.toolMode = ToolMode::None;
+    ctx.state.circleCenterTyped = false;
+    ctx.canvas.setEnabled(false);
+}
+
 void askMoveWithBasePoint(CommandContext& ctx) {
     const MessageAnswer a =
         ctx.dialogs.messageBox(ctx.dialogs.text(texts::kMoveQuestion), MessageButtons::YesNo,

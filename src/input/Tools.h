@@ -10,6 +10,10 @@ namespace moyan {
 // question set it.
 void selectTool(CommandContext& ctx, ToolMode tool);
 
+// Ends the current tool: no tool is current and the canvas takes no input, as after start-up.
+// The lists, the window corners and the settings stay; choosing a tool again goes on from them.
+void endTool(CommandContext& ctx);
+
 // The move button's question, asked after the tool is chosen.
 void askMoveWithBasePoint(CommandContext& ctx);
 

@@ -5,7 +5,6 @@
 
 namespace moyan::texts {
 
-inline constexpr Text kAppTitle = MOYAN_TEXT("Model", "墨砚画板");
 inline constexpr Text kFigureListFull =
     MOYAN_TEXT("Model", "图形的顶点已达 10000 个，不能再添加。");
 inline constexpr Text kControlListFull = MOYAN_TEXT("Model", "控制点已达 10000 个，不能再添加。");

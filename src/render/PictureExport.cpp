@@ -2,19 +2,19 @@
 #include "render/PictureExport.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
-#include <QPainter>
-#include <QPdfWriter>
-#include <QSvgGenerator>
 #include <algorithm>
 #include <filesystem>
 
 #include "canvas/CanvasMapping.h"
 #include "dxf/DxfWriter.h"
 #include "files/FileWriting.h"
+#include "render/PdfPicture.h"
 #include "render/PictureSaving.h"
 #include "render/RecordPainter.h"
 #include "render/RecordTexts.h"
+#include "render/SvgPicture.h"
 #include "render/TranslatedText.h"
 
 namespace moyan {
@@ -22,9 +22,6 @@ namespace moyan {
 namespace {
 
 using M = CanvasMapping;
-
-// 100 units to the millimetre makes the page's size in whole units exact.
-constexpr int kSvgDpi = 2540;
 
 // Drawing takes most of an export's time; encoding and writing the rest. Qt writes some of a
 // file as it begins, before anything is drawn, so the writing reports where the drawing has got.
@@ -52,63 +49,31 @@ class ExportProgress {
 
 }  // namespace
 
-namespace {
-
-// The background and every operation of the record on `device`, whose units are `unitsPerMm` to
-// the millimetre and `unitsPerPixel` to a pixel of the canvas.
-bool paintWhole(QPaintDevice& device, const PictureRecord& record, double unitsPerMm,
-                double unitsPerPixel, ExportProgress& progress) {
-    QPainter p;
-    if (!p.begin(&device)) return false;
-    paintRecordBackground(p, record,
-                          QRectF(0, 0, M::kWidthMm * unitsPerMm, M::kHeightMm * unitsPerMm));
-    const bool drawn = paintRecord(p, record, unitsPerPixel, 0, progress.drawing());
-    return p.end() && drawn;
-}
-
-}  // namespace
-
 std::optional<std::string> writeSvg(const PictureRecord& record, const QString& path,
                                     const KeepGoing& keepGoing) {
-    if (record.incomplete()) return std::string(texts::kRecordIncomplete);
-    ExportProgress progress(keepGoing);
-    return writeThroughQt(
-        path,
-        [&](QIODevice& file) {
-            QSvgGenerator svg;
-            svg.setOutputDevice(&file);
-            svg.setResolution(kSvgDpi);
-            svg.setSize(QSize(qRound(M::kWidthMm * 100), qRound(M::kHeightMm * 100)));
-            // One user unit is one millimetre.
-            svg.setViewBox(QRectF(0, 0, M::kWidthMm, M::kHeightMm));
-            svg.setTitle(QString::fromUtf8(texts::kSvgTitle));
-            return paintWhole(svg, record, 1.0, 1.0 / M::kPxPerMm, progress);
-        },
-        progress.writing());
+    if (record.incomplete())
+        return QCoreApplication::translate(texts::kExportContext, texts::kRecordIncomplete)
+            .toStdString();
+    return translatedUtf8(writeFileAtomically(
+        std::filesystem::path(QFile::encodeName(path).toStdString()),
+        [&](const WriteBytes& write) { return writeSvgContent(record, write, keepGoing); }));
 }
 
 std::optional<std::string> writePdf(const PictureRecord& record, const QString& path,
                                     const KeepGoing& keepGoing) {
-    if (record.incomplete()) return std::string(texts::kRecordIncomplete);
-    ExportProgress progress(keepGoing);
-    return writeThroughQt(
-        path,
-        [&](QIODevice& file) {
-            QPdfWriter pdf(&file);
-            pdf.setPageSize(QPageSize(QSizeF(M::kWidthMm, M::kHeightMm), QPageSize::Millimeter));
-            pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-            pdf.setResolution(1200);
-            pdf.setTitle(QString::fromUtf8(texts::kSvgTitle));
-            pdf.setCreator(QString::fromUtf8(texts::kExportCreator));
-            return paintWhole(pdf, record, pdf.resolution() / 25.4, pdf.resolution() / 96.0,
-                              progress);
-        },
-        progress.writing());
+    if (record.incomplete())
+        return QCoreApplication::translate(texts::kExportContext, texts::kRecordIncomplete)
+            .toStdString();
+    return translatedUtf8(writeFileAtomically(
+        std::filesystem::path(QFile::encodeName(path).toStdString()),
+        [&](const WriteBytes& write) { return writePdfContent(record, write, keepGoing); }));
 }
 
 std::optional<std::string> writeDxf(const PictureRecord& record, const QString& path,
                                     const KeepGoing& keepGoing) {
-    if (record.incomplete()) return std::string(texts::kRecordIncomplete);
+    if (record.incomplete())
+        return QCoreApplication::translate(texts::kExportContext, texts::kRecordIncomplete)
+            .toStdString();
     // A coordinate takes about 24 bytes of text; the estimate only moves the progress bar.
     const double expected = 24.0 * static_cast<double>(record.valueEnd()) + 65536.0;
     double written = 0;
@@ -127,7 +92,9 @@ std::optional<std::string> writeDxf(const PictureRecord& record, const QString& 
 
 std::optional<std::string> writePng(const QImage& picture, const PictureRecord& record, int scale,
                                     const QString& path, const KeepGoing& keepGoing) {
-    if (scale != 1 && record.incomplete()) return std::string(texts::kRecordIncomplete);
+    if (scale != 1 && record.incomplete())
+        return QCoreApplication::translate(texts::kExportContext, texts::kRecordIncomplete)
+            .toStdString();
     ExportProgress progress(keepGoing);
     // Drawn once the file writer has found the target fit, so a wrong name is told at once.
     return writeThroughQt(

@@ -16,8 +16,10 @@ namespace moyan {
 // `keepGoing` hears how far an export has got; once it says stop, the export ends leaving
 // neither the file nor a temporary one, and the file it would have replaced as it was.
 
-// A vector picture on a 257.44 x 166.42 mm page in millimetres: lines as polylines, circles as
-// ellipses of equal radii, text as text, with the colours, widths and dash styles drawn.
+// A vector picture on a 257.44 x 166.42 mm page in millimetres, written as it is made (see
+// render/SvgPicture.h and render/PdfPicture.h): each connected run of lines one path whose
+// points are the record's own, circles as circles, text as text in SVG and as its glyphs'
+// outlines in PDF, with the colours, widths and the canvas's dashes.
 std::optional<std::string> writeSvg(const PictureRecord& record, const QString& path,
                                     const KeepGoing& keepGoing = {});
 std::optional<std::string> writePdf(const PictureRecord& record, const QString& path,

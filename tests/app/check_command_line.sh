@@ -13,6 +13,9 @@ export XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config"
 rm -rf "$XDG_DATA_HOME" "$XDG_CONFIG_HOME"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+# The checks below expect the Chinese interface, which a C locale gets whatever the machine's.
+export LC_ALL=C.UTF-8
+unset LANGUAGE LANG
 
 # Without DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM a window would abort the program.
 nodisplay() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" "$@" \
@@ -52,6 +55,22 @@ done <<'EOF'
 这个选项的值要用空格与它隔开：-platform=xcb|-platform=xcb
 多余的参数：two.moyan|one.moyan two.moyan
 EOF
+
+# The language: --lang before the locale; an English locale gets the English answers.
+nodisplay --lang en --help
+head -1 "$work/out" | grep -qx "Usage: moyan \[options\] \[drawing file\]" ||
+    fail "--lang en --help printed '$(head -1 "$work/out")'"
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=en_US.UTF-8 "$program" --bogus \
+    >"$work/out" 2>"$work/err"
+[ "$(head -1 "$work/err")" = "Unknown option: --bogus" ] ||
+    fail "an English locale was answered '$(head -1 "$work/err")'"
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=en_US.UTF-8 "$program" --lang zh \
+    --bogus >"$work/out" 2>"$work/err"
+[ "$(head -1 "$work/err")" = "未知的选项：--bogus" ] ||
+    fail "--lang zh in an English locale was answered '$(head -1 "$work/err")'"
+nodisplay --lang fr; rc=$?
+[ $rc -eq 2 ] && [ "$(head -1 "$work/err")" = "界面语言只能是 zh 或 en：fr" ] ||
+    fail "--lang fr exited with $rc and said '$(head -1 "$work/err")'"
 
 # A start without a display: one line of ours and status 1, not Qt's abort (status 134).
 expect_start_failure() {

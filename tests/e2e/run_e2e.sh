@@ -4,10 +4,13 @@
 # with real X input events follows the README's first drawing step by step (a polygon by typed
 # points, closed, hatched, arrayed, saved) and checks the saved bitmap. It goes on to draw a
 # five-point curve and a Bezier chain in two more colours, writes the README's screenshot of the
-# main window (screenshot.png in the work folder), saves once more and exits.
+# main window (screenshot.png in the work folder), saves once more and exits. With a third
+# argument, "en", the same first drawing and screenshot (screenshot-en.png) in English, then the
+# exit.
 set -euo pipefail
 program=$1
 work=$2
+lang=${3:-}
 here=$(cd "$(dirname "$0")" && pwd)
 layout="$here/../../src/ui/mainwindow/Form1Layout.h"
 mkdir -p "$work"
@@ -131,13 +134,33 @@ python3 "$here/screen.py" check-first-drawing "$work/after.ppm" "$cx" "$cy"
 python3 "$here/screen.py" check-colours "$work/after.ppm" "$cx" "$cy" "#ffcc00" "#ff55ff"
 
 # The README's screenshot: the main window alone (there is no window manager, so no frame).
-import -window "$main" "$work/screenshot.png"
-read -r ww wh < <(identify -format "%w %h\n" "$work/screenshot.png")
+screenshot="$work/screenshot${lang:+-$lang}.png"
+import -window "$main" "$screenshot"
+read -r ww wh < <(identify -format "%w %h\n" "$screenshot")
 [ "$ww" -eq 1016 ] && [ "$wh" -gt 692 ] || { echo "the screenshot is ${ww}x${wh}, not the window"; exit 1; }
-if command -v optipng >/dev/null; then optipng -quiet -o2 "$work/screenshot.png"; fi
-size=$(stat -c %s "$work/screenshot.png")
+if command -v optipng >/dev/null; then optipng -quiet -o2 "$screenshot"; fi
+size=$(stat -c %s "$screenshot")
 echo "screenshot: ${ww}x${wh}, $size bytes"
 [ "$size" -lt 153600 ] || { echo "the screenshot is larger than 150 KB"; exit 1; }
+
+# "退出": the picture was saved, so only the farewell box, then the end.
+leave() {
+    press exit
+    for _ in $(seq 20); do
+        sleep 0.5
+        kill -0 "$app" 2>/dev/null || break
+        xdotool key Return
+    done
+    if kill -0 "$app" 2>/dev/null; then echo "the program did not end"; exit 1; fi
+    app=""
+}
+# In another language the first drawing and its picture are the run.
+if [ -n "$lang" ]; then
+    save_as "$work/first drawing.bmp"
+    leave
+    echo "e2e in $lang passed"
+    exit 0
+fi
 
 save_as "$work/with curves.bmp"
 convert "$work/with curves.bmp" "$work/saved.ppm"
@@ -155,18 +178,6 @@ xdotool key Return
 closed "$d"
 for _ in $(seq 50); do [ -s "$drawing.moyan" ] && break; sleep 0.1; done
 [ -s "$drawing.moyan" ] || { echo "保存绘图 wrote no $drawing.moyan"; exit 1; }
-
-# "退出": the picture was saved, so only the farewell box, then the end.
-leave() {
-    press exit
-    for _ in $(seq 20); do
-        sleep 0.5
-        kill -0 "$app" 2>/dev/null || break
-        xdotool key Return
-    done
-    if kill -0 "$app" 2>/dev/null; then echo "the program did not end"; exit 1; fi
-    app=""
-}
 leave
 
 # The program again, with the drawing on its command line: the same picture, and drawing goes on.

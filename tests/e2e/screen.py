@@ -56,7 +56,10 @@ def control_centre(layout_header, name):
     """Centre of a button in client-area pixels, from the twips of the layout table."""
     with open(layout_header, encoding="utf-8") as f:
         text = f.read()
-    m = re.search(r'\{"%s", "[^"]*", "\w+", (\d+), (\d+), (\d+), (\d+)\}' % re.escape(name), text)
+    # The caption is marked for translation: QT_TRANSLATE_NOOP("Form1", "...").
+    caption = r'(?:"[^"]*"|QT_TRANSLATE_NOOP\("\w+", "[^"]*"\))'
+    m = re.search(r'\{"%s", %s, "\w+", (\d+), (\d+), (\d+), (\d+)\}' % (re.escape(name), caption),
+                  text)
     if not m:
         raise SystemExit(f"no control {name} in {layout_header}")
     left, top, width, height = (int(v) // 15 for v in m.groups())

@@ -1,5 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Sourced by the end-to-end scripts after they set `program`, `work` and `here`: starts a
+# Sourced by the end-to-end scripts after they set `program`, `work` and `here` (and, for a
+# run in another language, `lang` to its --lang value): starts a
 # virtual X display and the real program on it, goes through the start window and splash to the
 # main window, and finds the drawing area. Leaves `main` (the main window), `app` (the program's
 # process), `cx cy` (the drawing area's top-left corner on the screen) and `ox oy` (the client
@@ -24,9 +25,19 @@ export DISPLAY=":$(cat "$work/display")"
 # another test's killed program must not leave a recovery question here.
 export XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config"
 rm -rf "$XDG_DATA_HOME" "$XDG_CONFIG_HOME"
+# The Chinese interface the checks read, whatever the machine's locale.
+export LC_ALL=C.UTF-8
+unset LANGUAGE LANG
 # On this virtual display whatever platform the surrounding run chose (a CI run often sets
 # QT_QPA_PLATFORM=offscreen, and the program would then draw nowhere).
-env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$program" >"$work/program.log" 2>&1 &
+lang=${lang:-}
+if [ "$lang" = en ]; then
+    splash_title="Drawing Lessons" main_title="Moyan Drawing Board"
+else
+    splash_title="绘卷功课" main_title="墨砚画板"
+fi
+env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$program" ${lang:+--lang "$lang"} \
+    >"$work/program.log" 2>&1 &
 app=$!
 
 # The visible window whose name matches $1, waited for up to ${2:-20} s; says why when there is
@@ -52,12 +63,13 @@ find_window() {
 
 # The start window gives way to the splash after two seconds; a click on the splash window
 # opens the main window. Clicks are repeated until it shows, so a slow machine cannot lose one.
-splash=$(find_window "^绘卷功课$" 15) || exit 1
+splash=$(find_window "^$splash_title$" 15) || exit 1
 main=""
 for _ in $(seq 20); do
     sleep 0.5
     xdotool mousemove --window "$splash" 4 4 click 1 2>/dev/null || true
-    main=$(xdotool search --onlyvisible --name "^墨砚画板$" 2>/dev/null | head -1) && [ -n "$main" ] && break
+    main=$(xdotool search --onlyvisible --name "^$main_title$" 2>/dev/null | head -1) &&
+        [ -n "$main" ] && break
 done
 [ -n "$main" ] || { echo "the main window did not open after 10 s of clicks on the splash"; exit 1; }
 sleep 1

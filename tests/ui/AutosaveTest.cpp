@@ -9,6 +9,7 @@
 #include "support/FormFixture.h"
 #include "support/WrittenTexts.h"
 #include "ui/startup/Recovery.h"
+#include "ui/startup/StartupTexts.h"
 
 namespace moyan {
 namespace {
@@ -96,7 +97,7 @@ TEST_F(AutosaveTest, AnAutosaveLeftBehindIsOfferedOnceAndRecoveredUnsaved) {
 
     dialogs->messageAnswers.push_back(MessageAnswer::Yes);
     offerRecovery(*form, claim.leftBehind());
-    EXPECT_EQ(dialogs->messages(), std::vector<std::string>{texts::kRecoverQuestion.source});
+    EXPECT_EQ(dialogs->messages(), std::vector<std::string>{uitexts::kRecoverQuestion});
     EXPECT_EQ(dialogs->shown[0].buttons, MessageButtons::RecoverOrNot);
     EXPECT_EQ(form->state().figureCount, 1);
     EXPECT_EQ(form->canvas().record().operationCount(), 1u);

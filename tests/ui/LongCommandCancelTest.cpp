@@ -113,10 +113,16 @@ TEST_F(LongCommandCancelTest, CancelledArraysLeaveTheFigureAndThePictureAsTheyWe
 // An export of a large picture shows the same progress dialog; after 取消 there is no file, no
 // temporary one beside it, an old file is as it was, and nothing more is said.
 TEST_F(LongCommandCancelTest, CancelledExportsLeaveNoFileAndNoTemporary) {
-    // Enough lines that each of these exports takes well over half a second here.
+    // Enough lines, and texts (which the vector files lay out one by one), that each of these
+    // exports takes well over half a second here.
     for (int i = 0; i < 600000; ++i)
         form->canvas().drawLine(static_cast<float>(i % 240 - 120), -60, static_cast<float>(i % 7),
                                 60, kWhite);
+    for (int i = 0; i < 40000; ++i) {
+        form->canvas().setCurrentPosition(static_cast<float>(i % 200 - 120),
+                                          static_cast<float>(i % 150 - 75));
+        form->canvas().printText("墨砚画板 ABC 墨砚画板 ABC 墨砚画板 ABC 墨砚画板 ABC");
+    }
     QTemporaryDir dir;
     {
         QFile old(dir.filePath("old"));

@@ -202,7 +202,8 @@ TEST(PictureExport, PdfIsOnePageOfThePicturesSize) {
     EXPECT_TRUE(pdf.contains("/MediaBox [0 0 730.000000 472.000000]"))
         << pdf.mid(pdf.indexOf("/MediaBox"), 40).toStdString();
     EXPECT_EQ(pdf.count("/Type /Page\n"), 1);
-    EXPECT_TRUE(pdf.contains("/FontFile2"));  // the text went in as text with its font
+    // The text is drawn as its glyphs' outlines: the page needs no font.
+    EXPECT_FALSE(pdf.contains("/Font"));
 }
 
 TEST(PictureExport, PngAtEachScale) {

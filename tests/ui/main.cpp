@@ -7,9 +7,10 @@
 #include "ui/startup/AppSetup.h"
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
-    moyan::setUpChineseApplication(app);
+    moyan::setUpLanguage(app, moyan::Language::Chinese);
     // What the program remembers between runs (recent drawings, dialog folders) goes to a
     // scratch place, not the user's settings.
     QStandardPaths::setTestModeEnabled(true);

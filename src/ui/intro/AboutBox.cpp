@@ -6,28 +6,31 @@
 #include <QPushButton>
 
 #include "dialogs/Dialogs.h"
-#include "model/ModelTexts.h"
-#include "render/TranslatedText.h"
-#include "shell/ShellTexts.h"
 #include "ui/intro/Artwork.h"
+#include "ui/intro/IntroTexts.h"
 #include "ui/intro/SysInfo.h"
 #include "ui/intro/VersionText.h"
 #include "ui/widgets/DialogParts.h"
 #include "ui/widgets/QtText.h"
+#include "ui/widgets/WidgetTexts.h"
 
 namespace moyan {
 
 std::string aboutDescription() {
-    std::string text =
-        translatedUtf8(texts::kAboutCredits) + "\r\n" + translatedUtf8(texts::kAboutSentence);
+    using namespace uitexts;
+    std::string text = translatedUtf8(kIntroContext, kAboutCredits) + "\r\n" +
+                       translatedUtf8(kIntroContext, kAboutSentence);
     for (int i = 0; i < 7; ++i) text += "\r\n";
-    for (const Text& line : texts::kAboutClosingLines) text += translatedUtf8(line) + "\r\n";
+    for (const char* line : kAboutClosingLines)
+        text += translatedUtf8(kIntroContext, line) + "\r\n";
     return text + releaseDateText();
 }
 
 AboutBox::AboutBox(Dialogs& dialogs, QWidget* mainWindow)
     : ModelessDialog("frmAbout", "", mainWindow) {
-    setWindowTitle(translated(texts::kAboutCaption).arg(translated(texts::kAppTitle)));
+    using namespace uitexts;
+    const QString title = translated(kCommonContext, kAppTitle);
+    setWindowTitle(translated(kIntroContext, kAboutCaption).arg(title));
     setFixedSize(470, 400);
 
     auto* icon = placeLabel("picIcon", {}, this, QRect(16, 16, 40, 40));
@@ -35,8 +38,7 @@ AboutBox::AboutBox(Dialogs& dialogs, QWidget* mainWindow)
     QFont titleFont = font();
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.6);
     titleFont.setBold(true);
-    placeLabel("lblTitle", translated(texts::kAppTitle), this, QRect(80, 14, 370, 30))
-        ->setFont(titleFont);
+    placeLabel("lblTitle", title, this, QRect(80, 14, 370, 30))->setFont(titleFont);
     placeLabel("lblVersion", toQString(versionText()), this, QRect(80, 48, 370, 20));
     auto* description = placeLabel("lblDescription", fromWindowsLines(aboutDescription()), this,
                                    QRect(80, 76, 370, 230));
@@ -60,8 +62,9 @@ AboutBox::AboutBox(Dialogs& dialogs, QWidget* mainWindow)
     }
     placeLabel("lblDisclaimer", {}, this, QRect(16, 324, 300, 60))->setWordWrap(true);
 
-    auto* ok = placeButton("cmdOK", translated(texts::kOk), this, QRect(350, 322, 105, 30));
-    auto* sysInfo = placeButton("cmdSysInfo", translated(texts::kSysInfoButton), this,
+    auto* ok =
+        placeButton("cmdOK", translated(kCommonContext, kOk), this, QRect(350, 322, 105, 30));
+    auto* sysInfo = placeButton("cmdSysInfo", translated(kIntroContext, kSysInfoButton), this,
                                 QRect(350, 360, 105, 30));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, [this] { finish(); });

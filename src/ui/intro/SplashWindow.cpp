@@ -9,8 +9,7 @@
 #include <QPainter>
 #include <QPixmap>
 
-#include "render/TranslatedText.h"
-#include "shell/ShellTexts.h"
+#include "ui/intro/IntroTexts.h"
 #include "ui/intro/VersionText.h"
 #include "ui/widgets/DialogParts.h"
 #include "ui/widgets/QtText.h"
@@ -35,8 +34,9 @@ QPixmap makeSplashLogo() {
 }
 
 SplashWindow::SplashWindow() {
+    using namespace uitexts;
     setObjectName("frmSplash");
-    setWindowTitle(translated(texts::kSplashCaption));
+    setWindowTitle(translated(kIntroContext, kSplashCaption));
     setAttribute(Qt::WA_DeleteOnClose);
     setFocusPolicy(Qt::StrongFocus);
     setFixedSize(500, 320);
@@ -55,20 +55,21 @@ SplashWindow::SplashWindow() {
     nameFont.setFamilies({QString::fromUtf8("隶书"), "LiSu"});
     nameFont.setPointSizeF(21.75);
     nameFont.setBold(true);
-    placeLabel("lblProductName", translated(texts::kProductName), frame, QRect(120, 20, 350, 44))
+    placeLabel("lblProductName", translated(kIntroContext, kProductName), frame,
+               QRect(120, 20, 350, 44))
         ->setFont(nameFont);
     auto* version =
         placeLabel("lblVersion", toQString(versionText()), frame, QRect(120, 70, 350, 20));
     auto* motto =
-        placeLabel("lblWarning", translated(texts::kMotto), frame, QRect(20, 100, 444, 40));
+        placeLabel("lblWarning", translated(kIntroContext, kMotto), frame, QRect(20, 100, 444, 40));
     motto->setWordWrap(true);
 
     QList<QWidget*> inert{version};
-    for (int i = 0; i < static_cast<int>(std::size(texts::kSplashCredits)); ++i) {
+    for (int i = 0; i < static_cast<int>(std::size(kSplashCredits)); ++i) {
         const QRect place(20 + (i % 2) * 230, 150 + (i / 2) * 34, 220, 26);
         auto* credit = placeLabel(qPrintable(QString("lblCredit%1").arg(i + 1)),
-                                  translated(texts::kSplashCredits[i]), frame, place);
-        if (i >= texts::kSplashCreditsThatClose) inert.append(credit);
+                                  translated(kIntroContext, kSplashCredits[i]), frame, place);
+        if (i >= kSplashCreditsThatClose) inert.append(credit);
     }
     // The version and the last credits take their clicks without passing them on.
     for (QWidget* w : inert) keepClicks(w);

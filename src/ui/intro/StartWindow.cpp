@@ -12,9 +12,9 @@
 #include <cmath>
 
 #include "render/RasterCanvas.h"
-#include "render/TranslatedText.h"
-#include "shell/ShellTexts.h"
+#include "ui/intro/IntroTexts.h"
 #include "ui/widgets/DialogParts.h"
+#include "ui/widgets/QtText.h"
 #include "ui/widgets/Twips.h"
 
 namespace moyan {
@@ -51,7 +51,7 @@ QPainterPath StartWindow::letterOutline() {
     const QFont font = letterFont();
     const QFontMetricsF metrics(font);
     QPainterPath path;
-    path.addText(QPointF(0, metrics.ascent()), font, QString::fromUtf8(texts::kStartWord));
+    path.addText(QPointF(0, metrics.ascent()), font, QString::fromUtf8(uitexts::kStartWord));
     // Fonts come in whole pixel sizes and their own proportions; scaling the outline gives the
     // letter cell and the average width exactly.
     const double sx = kAverageWidth / metrics.averageCharWidth();
@@ -61,7 +61,7 @@ QPainterPath StartWindow::letterOutline() {
 
 StartWindow::StartWindow(bool runTimer) {
     setObjectName("FrmStart");
-    setWindowTitle(QString::fromUtf8(texts::kStartWord));
+    setWindowTitle(QString::fromUtf8(uitexts::kStartWord));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_DeleteOnClose);
     setAutoFillBackground(true);
@@ -77,7 +77,7 @@ StartWindow::StartWindow(bool runTimer) {
     }
     setMask(shape);
 
-    label_ = new QLabel(translated(texts::kProductName), this);
+    label_ = new QLabel(translated(uitexts::kIntroContext, uitexts::kProductName), this);
     label_->setObjectName("Label1");
     QFont labelFont;
     labelFont.setFamilies({QString::fromUtf8("隶书"), "LiSu"});

@@ -5,7 +5,8 @@
 #include <QStandardPaths>
 
 #include "dialogs/Dialogs.h"
-#include "shell/ShellTexts.h"
+#include "ui/intro/IntroTexts.h"
+#include "ui/widgets/QtText.h"
 
 #ifdef Q_OS_WIN
 #include <QFileInfo>
@@ -52,7 +53,7 @@ QString findSystemInfoTool() {
 void startSysInfo(Dialogs& dialogs) {
     const QString tool = findSystemInfoTool();
     if (tool.isEmpty() || !QProcess::startDetached(tool, {}))
-        dialogs.messageBox(dialogs.text(texts::kSysInfoUnavailable));
+        dialogs.messageBox(translatedUtf8(uitexts::kIntroContext, uitexts::kSysInfoUnavailable));
 }
 
 }  // namespace moyan

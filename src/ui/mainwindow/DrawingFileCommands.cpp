@@ -9,12 +9,12 @@
 #include <QPrinter>
 #include <QToolBar>
 
-#include "render/TranslatedText.h"
 #include "shell/DrawingCommands.h"
-#include "shell/ShellTexts.h"
 #include "ui/mainwindow/Commands.h"
 #include "ui/mainwindow/Form1.h"
+#include "ui/mainwindow/MainWindowTexts.h"
 #include "ui/mainwindow/RecentDrawings.h"
+#include "ui/widgets/QtText.h"
 
 namespace moyan {
 
@@ -35,7 +35,7 @@ void Form1::updateRecentMenu() {
     menu->clear();
     const QStringList paths = RecentDrawings().paths();
     if (paths.isEmpty()) {
-        QAction* none = menu->addAction(translated(texts::kRecentEmpty));
+        QAction* none = menu->addAction(translated(uitexts::kMenuContext, uitexts::kRecentEmpty));
         none->setObjectName("zjdkw");
         none->setEnabled(false);
         return;
@@ -56,7 +56,8 @@ void Form1::openRecent(const QString& path) {
         if (!QFileInfo(path).isFile()) {
             RecentDrawings().remove(path);
             updateRecentMenu();
-            dialogs().messageBox(dialogs().compose(texts::kRecentMissing, {path.toStdString()}));
+            dialogs().messageBox(
+                translated(uitexts::kFormContext, uitexts::kRecentMissing).arg(path).toStdString());
             return;
         }
         remember(*this, openDrawing(document(), dialogs(), path.toStdString()));
@@ -75,7 +76,8 @@ void Form1::print() {
     QPrintPreviewDialog preview(&printer, this);
     preview.setObjectName("PrintPreview");
     // True scale unless the user asks the picture to fill the page.
-    QAction* fit = new QAction(translated(texts::kPrintFitToPage), &preview);
+    QAction* fit =
+        new QAction(translated(uitexts::kFormContext, uitexts::kPrintFitToPage), &preview);
     fit->setObjectName("fitToPage");
     fit->setCheckable(true);
     if (auto* bar = preview.findChild<QToolBar*>()) {

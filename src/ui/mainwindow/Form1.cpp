@@ -17,8 +17,7 @@
 #include <QVector>
 
 #include "canvas/CanvasMapping.h"
-#include "model/ModelTexts.h"
-#include "render/TranslatedText.h"
+#include "ui/help/HelpSetup.h"
 #include "ui/intro/Artwork.h"
 #include "ui/mainwindow/CanvasView.h"
 #include "ui/mainwindow/ClientFit.h"
@@ -27,6 +26,8 @@
 #include "ui/qtdialogs/QtDialogs.h"
 #include "ui/widgets/CaptionButton.h"
 #include "ui/widgets/LateActivation.h"
+#include "ui/widgets/QtText.h"
+#include "ui/widgets/WidgetTexts.h"
 
 namespace moyan {
 
@@ -95,7 +96,7 @@ Form1::Form1(std::unique_ptr<Dialogs> dialogs, ProgramSettings* settings, QWidge
       canvas_(static_cast<RasterCanvas&>(document_.canvas())),
       dialogs_(std::move(dialogs)) {
     setObjectName("Form1");
-    setWindowTitle(translated(texts::kAppTitle));
+    setWindowTitle(translated(uitexts::kCommonContext, uitexts::kAppTitle));
     setWindowIcon(makeAppIcon());
     if (!dialogs_) {
         auto real = std::make_unique<QtDialogs>(this);
@@ -133,6 +134,7 @@ Form1::Form1(std::unique_ptr<Dialogs> dialogs, ProgramSettings* settings, QWidge
     bindRecordCommands(*this);
     bindViewCommands(*this);
     bindDrawingFileCommands(*this);
+    setUpHelp(*this);
     load();
     updateHistoryActions();
 }
@@ -174,7 +176,7 @@ void Form1::scheduleAutosave() {
 void Form1::buildControls(QWidget* client) {
     QHash<QString, QGroupBox*> panels;
     for (const auto& b : layout::kPanels) {
-        auto* panel = new QGroupBox(QString::fromUtf8(b.caption), client);
+        auto* panel = new QGroupBox(translated(uitexts::kFormContext, b.caption), client);
         panel->setObjectName(b.name);
         panel->setGeometry(pixelRect(b, 0, 0));
         fillBackground(panel, QColor(128, 255, 255));
@@ -199,7 +201,7 @@ void Form1::buildControls(QWidget* client) {
         tabOrder.append(box);
     }
     for (const auto& b : layout::kButtons) {
-        auto* button = new CaptionButton(QString::fromUtf8(b.caption));
+        auto* button = new CaptionButton(translated(uitexts::kFormContext, b.caption));
         placeOnPanel(button, b);
         button->setFocusPolicy(Qt::StrongFocus);
         tabOrder.append(button);
@@ -217,7 +219,7 @@ void Form1::buildControls(QWidget* client) {
 void Form1::buildMenus() {
     QVector<QMenu*> parents;  // parents[d] is the open menu at depth d
     for (const auto& item : layout::kMenus) {
-        const QString caption = QString::fromUtf8(item.caption);
+        const QString caption = translated(uitexts::kMenuContext, item.caption);
         const bool hasChildren =
             (&item + 1 != std::end(layout::kMenus)) && (&item + 1)->depth > item.depth;
         parents.resize(item.depth);
@@ -273,7 +275,7 @@ void Form1::updateHistoryActions() {
 }
 
 void Form1::updateTitle() {
-    const QString app = translated(texts::kAppTitle);
+    const QString app = translated(uitexts::kCommonContext, uitexts::kAppTitle);
     if (document_.filePath().empty()) {
         setWindowTitle(app);
         setWindowModified(false);

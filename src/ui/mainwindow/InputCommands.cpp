@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QAction>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -64,6 +65,25 @@ void showCurrentTool(Form1& w) {
     w.canvasView().showInputState();
 }
 
+// On the canvas every typed key, Esc among them, empties the lists; the window's Esc, which ends
+// the tool, must not take it from there.
+class CanvasKeepsEscape : public QObject {
+  public:
+    explicit CanvasKeepsEscape(Form1& w) : QObject(&w.canvasView()), w_(w) {}
+
+  protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() != QEvent::ShortcutOverride ||
+            static_cast<QKeyEvent*>(e)->key() != Qt::Key_Escape || !w_.canvas().enabled())
+            return false;
+        e->accept();
+        return true;
+    }
+
+  private:
+    Form1& w_;
+};
+
 void makeCheckable(Form1& w, const char* name) {
     if (auto* button = w.findChild<QPushButton*>(name)) button->setCheckable(true);
     if (auto* action = w.findChild<QAction*>(name)) action->setCheckable(true);
@@ -88,6 +108,13 @@ void bindInputCommands(Form1& w) {
             chooseTool(w, ToolMode::Move);
         });
     }
+    // Esc ends the tool, as the commands that finish a drawing step do.
+    auto* endToolAction = new QAction(&w);
+    endToolAction->setObjectName("jieshugongju");
+    endToolAction->setShortcut(QKeySequence(Qt::Key_Escape));
+    w.addAction(endToolAction);
+    w.bindCommand({"jieshugongju"}, endTool);
+    w.canvasView().installEventFilter(new CanvasKeepsEscape(w));
     w.bindCommand({"clean"}, clearDrawing);
     w.bindCommand({"close", "dbxbh"}, closeFigure);
 

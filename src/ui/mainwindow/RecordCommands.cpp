@@ -6,6 +6,7 @@
 #include "render/RecordTexts.h"
 #include "ui/mainwindow/Commands.h"
 #include "ui/mainwindow/Form1.h"
+#include "ui/widgets/QtText.h"
 
 namespace moyan {
 
@@ -22,23 +23,27 @@ constexpr int kProgressSteps = 1000;
 void exportPicture(Form1& w, const char* filter, const char* label, const Writer& write) {
     const auto path = w.dialogs().saveFileName(texts::kExportDialog, filter);
     if (!path || path->empty()) return;
-    auto progress = w.dialogs().startProgress(label, kProgressSteps);
+    auto progress =
+        w.dialogs().startProgress(translatedUtf8(texts::kExportContext, label), kProgressSteps);
     bool cancelled = false;
     const auto failure = write(QString::fromStdString(*path), [&](double done) {
         if (!cancelled) cancelled = !progress->step(static_cast<int>(done * kProgressSteps));
         return !cancelled;
     });
     progress.reset();
-    if (failure && !cancelled) w.dialogs().messageBox(std::string(texts::kExportFailed) + *failure);
+    if (failure && !cancelled)
+        w.dialogs().messageBox(translatedUtf8(texts::kExportContext, texts::kExportFailed) +
+                               *failure);
 }
 
 void exportPng(Form1& w) {
-    const auto answer = w.dialogs().inputBox(texts::kPngScalePrompt);
+    const auto answer =
+        w.dialogs().inputBox(translatedUtf8(texts::kExportContext, texts::kPngScalePrompt));
     if (!answer) return;
     const QString s = QString::fromStdString(*answer).trimmed();
     const int scale = s == "1" ? 1 : s == "2" ? 2 : s == "4" ? 4 : 0;
     if (scale == 0) {
-        w.dialogs().messageBox(texts::kPngScaleInvalid);
+        w.dialogs().messageBox(translatedUtf8(texts::kExportContext, texts::kPngScaleInvalid));
         return;
     }
     exportPicture(w, texts::kPngFilter, texts::kExportingPng,

@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QAction>
 #include <QKeySequence>
+#include <QLocale>
 
 #include "ui/mainwindow/CanvasView.h"
 #include "ui/mainwindow/Commands.h"
 #include "ui/mainwindow/Form1.h"
+#include "ui/mainwindow/MainWindowTexts.h"
+#include "ui/mainwindow/ViewTexts.h"
+#include "ui/widgets/Language.h"
+#include "ui/widgets/QtText.h"
 #include "view/GridSpacing.h"
 #include "view/Preview.h"
 #include "view/Snapping.h"
@@ -46,6 +51,25 @@ void bindViewCommands(Form1& w) {
         return previewFor(w.state(), w.canvas().enabled(), dragging, x, y);
     });
     QObject::connect(&w, &Form1::commandRan, &view, [&view] { view.refreshOverlay(); });
+
+    // 语言: the choice is kept for the next start, and said to be so when it differs from the
+    // language the window has, which the application's default locale names. Each language's
+    // item is "yuyan" and its code. The items carry no check mark: the menus' marks show the
+    // current tool.
+    Language running = Language::Chinese;
+    for (const LanguageInfo& info : kLanguages)
+        if (QLocale().language() == info.locale) running = info.language;
+    for (const LanguageInfo& info : kLanguages) {
+        const QString item = QString("yuyan") + info.code;
+        on(qPrintable(item), [&w, language = info.language, running] {
+            storeLanguage(language);
+            if (language == running) return;
+            const QString name = translated(uitexts::kFormContext,
+                                            texts::kLanguageNames[static_cast<int>(language)]);
+            w.dialogs().messageBox(
+                translated(uitexts::kFormContext, texts::kLanguageChosen).arg(name).toStdString());
+        });
+    }
 }
 
 }  // namespace moyan

@@ -14,17 +14,17 @@
 #include <algorithm>
 #include <memory>
 
-#include "model/ModelTexts.h"
 #include "render/RasterCanvas.h"
-#include "render/TranslatedText.h"
-#include "shell/ShellTexts.h"
 #include "ui/qtdialogs/QtDialogTexts.h"
 #include "ui/widgets/ProgramSettingsStore.h"
 #include "ui/widgets/QtText.h"
+#include "ui/widgets/WidgetTexts.h"
 
 namespace moyan {
 
 namespace {
+
+QString appTitle() { return translated(uitexts::kCommonContext, uitexts::kAppTitle); }
 
 // "(*.txt)|*.txt|...": what is shown, then the pattern, for each kind of file; Qt reads the
 // pattern from the parentheses.
@@ -108,9 +108,10 @@ class QtProgress : public Progress {
   private:
     void open() {
         dialog_ = std::make_unique<QProgressDialog>(parent_);
-        dialog_->setWindowTitle(translated(texts::kAppTitle));
+        dialog_->setWindowTitle(appTitle());
         dialog_->setLabelText(label_);
-        dialog_->setCancelButtonText(QString::fromUtf8(texts::kCancelLongCommand));
+        dialog_->setCancelButtonText(
+            translated(texts::kQtDialogsContext, texts::kCancelLongCommand));
         dialog_->setRange(0, total_);
         // Modal for the whole program: while events are processed for repainting and the
         // cancel button, no other command may start.
@@ -138,7 +139,7 @@ std::unique_ptr<Progress> QtDialogs::startProgress(std::string_view label, int t
 MessageAnswer QtDialogs::messageBox(std::string_view text, MessageButtons buttons,
                                     std::string_view title) {
     QMessageBox box(parent_);
-    box.setWindowTitle(title.empty() ? translated(texts::kAppTitle) : toQString(title));
+    box.setWindowTitle(title.empty() ? appTitle() : toQString(title));
     box.setText(fromWindowsLines(text));
     switch (buttons) {
         case MessageButtons::Ok:
@@ -155,15 +156,18 @@ MessageAnswer QtDialogs::messageBox(std::string_view text, MessageButtons button
         case MessageButtons::RecoverOrNot:
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
             box.setEscapeButton(QMessageBox::No);
-            box.button(QMessageBox::Yes)->setText(translated(texts::kRecoverButton));
-            box.button(QMessageBox::No)->setText(translated(texts::kDontRecoverButton));
+            box.button(QMessageBox::Yes)
+                ->setText(translated(texts::kQtDialogsContext, uitexts::kRecoverButton));
+            box.button(QMessageBox::No)
+                ->setText(translated(texts::kQtDialogsContext, uitexts::kDontRecoverButton));
             break;
         case MessageButtons::SaveDiscardCancel:
             box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
             box.setEscapeButton(QMessageBox::Cancel);
             // Qt's Chinese translation calls Discard "丢弃" (or "关闭且不保存" under GNOME);
             // beside 保存 the answer reads 不保存.
-            box.button(QMessageBox::Discard)->setText(translated(texts::kDiscardButton));
+            box.button(QMessageBox::Discard)
+                ->setText(translated(texts::kQtDialogsContext, uitexts::kDiscardButton));
             break;
     }
     switch (box.exec()) {
@@ -190,7 +194,7 @@ std::string QtDialogs::text(Text t) const {
 
 std::optional<std::string> QtDialogs::inputBox(std::string_view prompt) {
     QInputDialog dialog(parent_);
-    dialog.setWindowTitle(translated(texts::kAppTitle));
+    dialog.setWindowTitle(appTitle());
     dialog.setLabelText(fromWindowsLines(prompt));
     dialog.setInputMode(QInputDialog::TextInput);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;

@@ -8,9 +8,10 @@
 #include <vector>
 
 #include "canvas/Canvas.h"
-#include "render/TranslatedText.h"
-#include "shell/ShellTexts.h"
+#include "ui/settingsdialogs/SettingsDialogTexts.h"
 #include "ui/widgets/DialogParts.h"
+#include "ui/widgets/QtText.h"
+#include "ui/widgets/WidgetTexts.h"
 
 namespace moyan {
 
@@ -60,11 +61,12 @@ std::vector<int> patternOf(int style) {
 }  // namespace
 
 LineStyleDialog::LineStyleDialog(Canvas& canvas, QWidget* mainWindow)
-    : ModelessDialog("form2", translated(texts::kLineStyleCaption), mainWindow) {
+    : ModelessDialog("form2", translated(uitexts::kSettingsContext, uitexts::kLineStyleCaption),
+                     mainWindow) {
     setFixedSize(240, 300);
     int top = 10;
     for (int style = kSolid; style <= kInsideSolid; ++style) {
-        auto* option = new QRadioButton(QString::fromUtf8(texts::kLineStyleOptions[style]), this);
+        auto* option = new QRadioButton(QString::fromUtf8(uitexts::kLineStyleOptions[style]), this);
         option->setObjectName(QString("Option%1").arg(style + 1));
         // As wide as its caption: the whole button then takes the click.
         option->setGeometry(15, top, option->sizeHint().width(), 26);
@@ -74,7 +76,8 @@ LineStyleDialog::LineStyleDialog(Canvas& canvas, QWidget* mainWindow)
                 [&canvas, style] { canvas.setDrawStyle(static_cast<std::int16_t>(style)); });
         top += 34;
     }
-    auto* ok = placeButton("Command1", translated(texts::kOk), this, QRect(80, 255, 80, 30));
+    auto* ok = placeButton("Command1", translated(uitexts::kCommonContext, uitexts::kOk), this,
+                           QRect(80, 255, 80, 30));
     connect(ok, &QPushButton::clicked, this, [this] { finish(); });
 }
 

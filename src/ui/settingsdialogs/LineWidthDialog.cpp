@@ -6,10 +6,11 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-#include "render/TranslatedText.h"
 #include "shell/SettingsCommands.h"
-#include "shell/ShellTexts.h"
+#include "ui/settingsdialogs/SettingsDialogTexts.h"
 #include "ui/widgets/DialogParts.h"
+#include "ui/widgets/QtText.h"
+#include "ui/widgets/WidgetTexts.h"
 
 namespace moyan {
 
@@ -33,7 +34,8 @@ class DownArrow : public QWidget {
 }  // namespace
 
 LineWidthDialog::LineWidthDialog(ProgramSettings& settings, Canvas& canvas, QWidget* mainWindow)
-    : ModelessDialog("frxiantiao", translated(texts::kLineWidthCaption), mainWindow),
+    : ModelessDialog("frxiantiao",
+                     translated(uitexts::kSettingsContext, uitexts::kLineWidthCaption), mainWindow),
       settings_(settings),
       canvas_(canvas) {
     setFixedSize(160, 250);
@@ -56,7 +58,8 @@ LineWidthDialog::LineWidthDialog(ProgramSettings& settings, Canvas& canvas, QWid
     auto* arrow = new DownArrow(this);
     arrow->setGeometry(100, 60, 16, 100);
 
-    auto* ok = placeButton("Command1", translated(texts::kOk), this, QRect(40, 205, 80, 30));
+    auto* ok = placeButton("Command1", translated(uitexts::kCommonContext, uitexts::kOk), this,
+                           QRect(40, 205, 80, 30));
     connect(ok, &QPushButton::clicked, this, [this] {
         setLineWidth(settings_, canvas_, static_cast<std::int16_t>(scrollBar_->value()));
         finish();

@@ -6,9 +6,10 @@
 #include <QRadioButton>
 #include <algorithm>
 
-#include "render/TranslatedText.h"
-#include "shell/ShellTexts.h"
+#include "ui/settingsdialogs/SettingsDialogTexts.h"
 #include "ui/widgets/DialogParts.h"
+#include "ui/widgets/QtText.h"
+#include "ui/widgets/WidgetTexts.h"
 
 namespace moyan {
 
@@ -41,7 +42,8 @@ class MarkerPicture : public QWidget {
 }  // namespace
 
 PointStyleDialog::PointStyleDialog(ProgramSettings& settings, QWidget* mainWindow)
-    : ModelessDialog("psyle", translated(texts::kPointStyleCaption), mainWindow) {
+    : ModelessDialog("psyle", translated(uitexts::kSettingsContext, uitexts::kPointStyleCaption),
+                     mainWindow) {
     setFixedSize(160, 210);
     const struct {
         const char* option;
@@ -64,15 +66,16 @@ PointStyleDialog::PointStyleDialog(ProgramSettings& settings, QWidget* mainWindo
             picture->setObjectName(row.picture);
             picture->setGeometry(70, top, 28, 28);
         } else {
-            placeLabel("Label1", translated(texts::kDefaultPointStyle), this,
-                       QRect(70, top, 60, 28));
+            placeLabel("Label1", translated(uitexts::kSettingsContext, uitexts::kDefaultPointStyle),
+                       this, QRect(70, top, 60, 28));
         }
         const PointStyle style = row.style;
         connect(option, &QRadioButton::clicked, this,
                 [&settings, style] { settings.pointStyle = style; });
         top += 38;
     }
-    auto* ok = placeButton("Command1", translated(texts::kOk), this, QRect(40, 170, 80, 30));
+    auto* ok = placeButton("Command1", translated(uitexts::kCommonContext, uitexts::kOk), this,
+                           QRect(40, 170, 80, 30));
     connect(ok, &QPushButton::clicked, this, [this] { finish(); });
 }
 

@@ -6,9 +6,10 @@
 #include <QPushButton>
 
 #include "render/RasterCanvas.h"
-#include "render/TranslatedText.h"
-#include "shell/ShellTexts.h"
+#include "ui/settingsdialogs/SettingsDialogTexts.h"
 #include "ui/widgets/DialogParts.h"
+#include "ui/widgets/QtText.h"
+#include "ui/widgets/WidgetTexts.h"
 
 namespace moyan {
 
@@ -24,7 +25,8 @@ TextFont fromQFont(const QFont& font, TextFont into) {
 }
 
 TextDialog::TextDialog(Canvas& canvas, QWidget* mainWindow)
-    : ModelessDialog("wzhi", translated(texts::kTextCaption), mainWindow),
+    : ModelessDialog("wzhi", translated(uitexts::kSettingsContext, uitexts::kTextCaption),
+                     mainWindow),
       canvas_(canvas),
       heldFont_(toQFont(canvas.textFont())) {
     setFixedSize(300, 110);
@@ -32,8 +34,10 @@ TextDialog::TextDialog(Canvas& canvas, QWidget* mainWindow)
     text_->setObjectName("Text1");
     text_->setGeometry(15, 15, 270, 28);
     auto* font =
-        placeButton("Command1", translated(texts::kFontButton), this, QRect(40, 60, 90, 32));
-    auto* ok = placeButton("Command2", translated(texts::kOk), this, QRect(170, 60, 90, 32));
+        placeButton("Command1", translated(uitexts::kSettingsContext, uitexts::kFontButton), this,
+                    QRect(40, 60, 90, 32));
+    auto* ok = placeButton("Command2", translated(uitexts::kCommonContext, uitexts::kOk), this,
+                           QRect(170, 60, 90, 32));
     connect(font, &QPushButton::clicked, this, [this] { chooseFont(); });
     connect(ok, &QPushButton::clicked, this, [this] {
         const std::string text = text_->text().toStdString();

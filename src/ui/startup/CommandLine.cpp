@@ -4,16 +4,15 @@
 #include <algorithm>
 #include <vector>
 
-#include "model/ModelTexts.h"
-#include "render/TranslatedText.h"
-#include "shell/ShellTexts.h"
 #include "ui/intro/VersionText.h"
+#include "ui/startup/StartupTexts.h"
+#include "ui/widgets/WidgetTexts.h"
 
 namespace moyan {
 
 namespace {
 
-enum class Meaning { Help, Version, NoIntro, QtValue, QtFlag };
+enum class Meaning { Help, Version, NoIntro, Lang, QtValue, QtFlag };
 
 struct Option {
     const char* name;
@@ -32,6 +31,7 @@ constexpr Option kOptions[] = {
     {"v", Meaning::Version},
     {"version", Meaning::Version},
     {"no-intro", Meaning::NoIntro},
+    {"lang", Meaning::Lang, true},
     {"platform", Meaning::QtValue},
     {"platformpluginpath", Meaning::QtValue},
     {"platformtheme", Meaning::QtValue},
@@ -63,39 +63,45 @@ const Option* findOption(const std::string& name) {
     return found == std::end(kOptions) ? nullptr : found;
 }
 
-std::string helpText() {
+std::string helpText(const Translations& t) {
+    using namespace uitexts;
     const struct {
         const char* names;
-        Text text;
-    } options[] = {{"-h, --help", texts::kHelpOption},
-                   {"-v, --version", texts::kVersionOption},
-                   {"--no-intro", texts::kNoIntroOption}};
-    std::string text = translatedUtf8(texts::kUsage) + "\n" +
-                       translatedUtf8(texts::kCommandLineSummary) + "\n\n" +
-                       translatedUtf8(texts::kOptionsHeading) + "\n";
+        const char* text;
+    } options[] = {{"-h, --help", kHelpOption},
+                   {"-v, --version", kVersionOption},
+                   {"--no-intro", kNoIntroOption},
+                   {"--lang zh|en", kLangOption}};
+    auto text = [&t](const char* source) { return t.utf8(kCommandLineContext, source); };
+    std::string help =
+        text(kUsage) + "\n" + text(kCommandLineSummary) + "\n\n" + text(kOptionsHeading) + "\n";
     for (const auto& o : options) {
         std::string line = std::string("  ") + o.names;
         line.resize(18, ' ');
-        text += line + translatedUtf8(o.text) + "\n";
+        help += line + text(o.text) + "\n";
     }
-    return text;
+    return help;
 }
 
-std::string versionAndLicence() {
-    std::string text = translatedUtf8(texts::kAppTitle) + " " + moyan::versionText() + "\n";
-    for (const Text& line : texts::kLicenceLines) text += translatedUtf8(line) + "\n";
+std::string versionAndLicence(const Translations& t) {
+    std::string text =
+        t.utf8(uitexts::kCommonContext, uitexts::kAppTitle) + " " + moyan::versionText(t) + "\n";
+    for (const char* line : uitexts::kLicenceLines)
+        text += t.utf8(uitexts::kCommandLineContext, line) + "\n";
     return text;
 }
 
 }  // namespace
 
-CommandLine readCommandLine(const QStringList& arguments) {
+CommandLine readCommandLine(const QStringList& arguments, const Translations& translations) {
+    using namespace uitexts;
     CommandLine result;
-    auto fail = [&result](Text fault, const std::string& argument) {
+    auto fail = [&result, &translations](const char* fault, const std::string& argument) {
         result.exit = true;
         result.status = 2;
         result.out.clear();
-        result.err = fillPlaceholders(translatedUtf8(fault), {argument}) + "\n\n" + helpText();
+        result.err = translations.utf8(kCommandLineContext, fault) + argument + "\n\n" +
+                     helpText(translations);
         return result;
     };
     bool help = false;
@@ -117,7 +123,7 @@ CommandLine readCommandLine(const QStringList& arguments) {
         const std::size_t equals = argument.find('=');
         const std::string written = argument.substr(0, equals);
         const Option* option = findOption(written.substr(dashes));
-        if (!option) return fail(texts::kUnknownOption, written);
+        if (!option) return fail(kUnknownOption, written);
         const bool joined = equals != std::string::npos;
         std::string value;
         switch (option->meaning) {
@@ -125,14 +131,15 @@ CommandLine readCommandLine(const QStringList& arguments) {
             case Meaning::Version:
             case Meaning::NoIntro:
             case Meaning::QtFlag:
-                if (joined) return fail(texts::kOptionTakesNoValue, argument);
+                if (joined) return fail(kOptionTakesNoValue, argument);
                 break;
+            case Meaning::Lang:
             case Meaning::QtValue:
-                if (joined && !option->joinedValue) return fail(texts::kOptionValueApart, argument);
+                if (joined && !option->joinedValue) return fail(kOptionValueApart, argument);
                 if (joined) {
                     value = argument.substr(equals + 1);
                 } else {
-                    if (i + 1 >= arguments.size()) return fail(texts::kOptionNeedsValue, written);
+                    if (i + 1 >= arguments.size()) return fail(kOptionNeedsValue, written);
                     value = arguments[++i].toStdString();
                 }
                 break;
@@ -147,6 +154,10 @@ CommandLine readCommandLine(const QStringList& arguments) {
             case Meaning::NoIntro:
                 result.noIntro = true;
                 break;
+            case Meaning::Lang:
+                result.language = languageFromCode(value);
+                if (!result.language) return fail(kUnknownLanguage, value);
+                break;
             case Meaning::QtValue:
                 if (std::string(option->name) == "platform") result.platform = value;
                 if (std::string(option->name) == "platformpluginpath")
@@ -157,13 +168,13 @@ CommandLine readCommandLine(const QStringList& arguments) {
         }
     }
     // One drawing file may follow the options.
-    if (positional.size() > 1) return fail(texts::kUnexpectedArgument, positional[1]);
+    if (positional.size() > 1) return fail(kUnexpectedArgument, positional[1]);
     if (help) {
         result.exit = true;
-        result.out = helpText();
+        result.out = helpText(translations);
     } else if (version) {
         result.exit = true;
-        result.out = versionAndLicence();
+        result.out = versionAndLicence(translations);
     }
     if (!positional.empty()) result.file = positional.front();
     return result;

@@ -2,7 +2,10 @@
 #pragma once
 
 #include <QStringList>
+#include <optional>
 #include <string>
+
+#include "ui/widgets/Language.h"
 
 namespace moyan {
 
@@ -19,13 +22,15 @@ struct CommandLine {
     // a window can open at all; empty when not given.
     std::string platform;
     std::string platformPluginPath;
-    std::string file;  // a drawing to open, or empty
+    std::string file;                  // a drawing to open, or empty
+    std::optional<Language> language;  // --lang zh|en, when given
 };
 
 // Reads the arguments, the program's name first. Every option may be written with one dash or
 // two. The options Qt itself takes (-platform, -style, -display, ...) are let through for
-// QApplication, which consumes them afterwards; every fault is named in Chinese, never left to
-// Qt's parser.
-CommandLine readCommandLine(const QStringList& arguments);
+// QApplication, which consumes them afterwards; every fault is named in our words, never left to
+// Qt's parser. The texts are in the language of `translations` (Chinese when it has none).
+CommandLine readCommandLine(const QStringList& arguments,
+                            const Translations& translations = Translations());
 
 }  // namespace moyan

@@ -10,9 +10,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "model/Text.h"
-#include "render/TranslatedText.h"
-#include "shell/ShellTexts.h"
+#include "ui/startup/StartupTexts.h"
 
 #ifdef MOYAN_HAVE_XCB
 #include <xcb/xcb.h>
@@ -40,30 +38,33 @@ std::string lowerCase(std::string text) {
 
 bool startsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
-std::string joined(const std::vector<std::string>& names) {
+std::string joined(const std::vector<std::string>& names, const std::string& separator) {
     std::string text;
-    for (const std::string& name : names)
-        text += (text.empty() ? "" : translatedUtf8(texts::kListSeparator)) + name;
+    for (const std::string& name : names) text += (text.empty() ? "" : separator) + name;
     return text;
+}
+
+// A message with %1 filled in.
+std::string message(const Translations& t, const char* source, const std::string& value = {}) {
+    const QString text = t.text(uitexts::kDisplayContext, source);
+    return (text.contains("%1") ? text.arg(QString::fromStdString(value)) : text).toStdString();
 }
 
 // Why the given platform cannot show a window, or nothing when it can or when only Qt can
 // tell (platforms other than X and Wayland draw to a framebuffer, a VNC port or nowhere).
 std::optional<StartFailure> platformFailure(const std::string& platform,
-                                            const DisplaySystem& system) {
+                                            const DisplaySystem& system, const Translations& t) {
+    using namespace uitexts;
     if (startsWith(platform, "xcb")) {
         const std::string display = system.display.value_or("");
-        if (display.empty()) return StartFailure{1, translatedUtf8(texts::kNoDisplay)};
+        if (display.empty()) return StartFailure{1, message(t, kNoDisplay)};
         if (!system.xServerAnswers(display))
-            return StartFailure{
-                1, fillPlaceholders(translatedUtf8(texts::kDisplayUnreachable), {display})};
+            return StartFailure{1, message(t, kDisplayUnreachable, display)};
     } else if (startsWith(platform, "wayland")) {
         if (!system.waylandAnswers()) {
             const std::string display = system.waylandDisplay.value_or("");
-            return StartFailure{
-                1, display.empty()
-                       ? translatedUtf8(texts::kNoWaylandDisplay)
-                       : fillPlaceholders(translatedUtf8(texts::kWaylandUnreachable), {display})};
+            return StartFailure{1, display.empty() ? message(t, kNoWaylandDisplay)
+                                                   : message(t, kWaylandUnreachable, display)};
         }
     }
     return std::nullopt;
@@ -95,7 +96,8 @@ class XConnection {
 }  // namespace
 
 std::optional<StartFailure> checkDisplay(const CommandLine& commandLine,
-                                         const DisplaySystem& system) {
+                                         const DisplaySystem& system, const Translations& t) {
+    using namespace uitexts;
     // Qt reads -platform before QT_QPA_PLATFORM, and either may list fallbacks after ';', each
     // with its options after ':'.
     const bool fromCommandLine = !commandLine.platform.empty();
@@ -110,23 +112,22 @@ std::optional<StartFailure> checkDisplay(const CommandLine& commandLine,
         // Qt's own choice: X, or Wayland first in a Wayland session.
         if (lowerCase(system.sessionType.value_or("")) == "wayland" && system.waylandAnswers())
             return std::nullopt;
-        return platformFailure("xcb", system);
+        return platformFailure("xcb", system, t);
     }
 
     const std::vector<std::string> installed = system.platformPlugins();
     std::optional<StartFailure> first;
     for (const std::string& name : candidates) {
         if (std::find(installed.begin(), installed.end(), name) == installed.end()) continue;
-        const auto failure = platformFailure(name, system);
+        const auto failure = platformFailure(name, system, t);
         if (!failure) return std::nullopt;
         if (!first) first = failure;
     }
     if (first) return first;
-    const std::string message =
-        fillPlaceholders(translatedUtf8(fromCommandLine ? texts::kUnknownPlatform
-                                                        : texts::kUnknownPlatformFromEnvironment),
-                         {named, joined(installed)});
-    return StartFailure{fromCommandLine ? 2 : 1, message};
+    const std::string text =
+        message(t, fromCommandLine ? kUnknownPlatform : kUnknownPlatformFromEnvironment, named) +
+        message(t, kAvailablePlatforms, joined(installed, message(t, kListSeparator)));
+    return StartFailure{fromCommandLine ? 2 : 1, text};
 }
 
 DisplaySystem runningDisplaySystem(const CommandLine& commandLine) {

@@ -40,8 +40,10 @@ struct StartFailure {
 // Why no window can open, or nothing. A platform named on the command line that does not
 // exist is the user's command line (status 2); a missing or silent display, or a wrong
 // QT_QPA_PLATFORM, is the environment's (status 1).
+// The message is in the language of `translations`.
 std::optional<StartFailure> checkDisplay(const CommandLine& commandLine,
-                                         const DisplaySystem& system);
+                                         const DisplaySystem& system,
+                                         const Translations& translations = Translations());
 
 // The running system's environment, plugins and X server.
 DisplaySystem runningDisplaySystem(const CommandLine& commandLine);

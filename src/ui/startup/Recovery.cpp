@@ -9,8 +9,9 @@
 #include <QStandardPaths>
 
 #include "shell/DrawingCommands.h"
-#include "shell/ShellTexts.h"
 #include "ui/mainwindow/Form1.h"
+#include "ui/startup/StartupTexts.h"
+#include "ui/widgets/QtText.h"
 
 namespace moyan {
 
@@ -62,8 +63,9 @@ void AutosaveClaim::forget(const QString& autosave) {
 void offerRecovery(Form1& form, const QStringList& autosaves) {
     for (const QString& autosave : autosaves) {
         form.runCommand([&form, &autosave] {
-            if (form.dialogs().messageBox(form.dialogs().text(texts::kRecoverQuestion),
-                                          MessageButtons::RecoverOrNot) != MessageAnswer::Yes)
+            if (form.dialogs().messageBox(
+                    translatedUtf8(uitexts::kRecoveryContext, uitexts::kRecoverQuestion),
+                    MessageButtons::RecoverOrNot) != MessageAnswer::Yes)
                 return;
             // A second one recovered would replace the first: offer to keep it first.
             if (!offerToSave(form.document(), form.dialogs())) return;

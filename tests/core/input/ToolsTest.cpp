@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "input/InputTexts.h"
 #include "input/Tools.h"
+
+#include "input/InputTexts.h"
+#include "input/MouseInput.h"
 #include "support/CoreFixture.h"
 
 namespace moyan {
@@ -17,9 +19,8 @@ TEST_F(ToolsTest, EachSelectionResetsOnlyItsOwnList) {
         int figureAfter, controlsAfter;
         bool closedAfter;
     } cases[] = {
-        {ToolMode::Point, 3, 0, true},  {ToolMode::Line, 0, 2, false},
-        {ToolMode::Circle, 3, 2, true}, {ToolMode::Rectangle, 0, 2, true},
-        {ToolMode::Text, 3, 2, true},   {ToolMode::Move, 3, 2, true},
+        {ToolMode::Point, 3, 0, true},  {ToolMode::Line, 0, 2, false},  {ToolMode::Circle, 3, 2, true},
+        {ToolMode::Rectangle, 0, 2, true}, {ToolMode::Text, 3, 2, true}, {ToolMode::Move, 3, 2, true},
     };
     for (const auto& c : cases) {
         setFigure({{0, 0}, {1, 0}, {1, 1}});
@@ -37,9 +38,36 @@ TEST_F(ToolsTest, EachSelectionResetsOnlyItsOwnList) {
     }
 }
 
+// Ending a tool leaves the drawing as it is: the lists, the window and the flags stay for the
+// commands that work on them, and a point entered afterwards goes to no tool.
+TEST_F(ToolsTest, EndingAToolLeavesNoToolAndKeepsTheDrawing) {
+    for (const ToolMode tool :
+         {ToolMode::Point, ToolMode::Line, ToolMode::Circle, ToolMode::Rectangle, ToolMode::Text,
+          ToolMode::Move, ToolMode::WindowCorners}) {
+        selectTool(ctx, tool);
+        setFigure({{0, 0}, {1, 0}, {1, 1}});
+        setControls({{5, 5}, {6, 6}});
+        state.figureClosed = true;
+        state.windowClickCount = 1;
+        state.circleCenterTyped = tool == ToolMode::Circle;
+        canvas.calls.clear();
+        endTool(ctx);
+        EXPECT_EQ(state.toolMode, ToolMode::None);
+        EXPECT_FALSE(canvas.enabled());
+        EXPECT_FALSE(state.circleCenterTyped);
+        EXPECT_EQ(state.figureCount, 3);
+        EXPECT_EQ(state.controlCount, 2);
+        EXPECT_TRUE(state.figureClosed);
+        EXPECT_EQ(state.windowClickCount, 1);
+        toolPressStep(ctx, 7, 7, EraseOrder::Typed);
+        EXPECT_EQ(state.figureCount, 3);
+        EXPECT_EQ(state.controlCount, 2);
+        EXPECT_TRUE(canvas.calls.empty());
+    }
+}
+
 TEST_F(ToolsTest, MoveQuestionSetsTheFlagFromTheAnswer) {
-    for (auto [answer, flag] :
-         {std::pair{MessageAnswer::Yes, true}, std::pair{MessageAnswer::No, false}}) {
+    for (auto [answer, flag] : {std::pair{MessageAnswer::Yes, true}, std::pair{MessageAnswer::No, false}}) {
         dialogs.messageAnswers.push_back(answer);
         askMoveWithBasePoint(ctx);
         EXPECT_EQ(state.moveWithBasePoint, flag);
