@@ -39,7 +39,16 @@ struct ViewTest : FormFixture {
     void releaseAt(float x, float y) {
         send(QEvent::MouseButtonRelease, view().widgetPosOf(x, y), Qt::LeftButton, Qt::NoButton);
     }
+    void clickAt(float x, float y) {
+        pressAt(x, y);
+        releaseAt(x, y);
+    }
     void moveTo(QPointF at) { send(QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton); }
+    // A window as a new start of the program has it.
+    void newWindow() {
+        TearDown();
+        SetUp();
+    }
     void wheel(QPointF at, int delta) {
         QWheelEvent e(at, view().mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
@@ -58,6 +67,34 @@ struct ViewTest : FormFixture {
             v.push_back(static_cast<float>(run.kind));
             v.insert(v.end(), run.values, run.values + run.valueCount);
         });
+        return v;
+    }
+    // Whether a pixel within `reach` of `at` is of the colour `is` looks for.
+    static bool colourNear(const QImage& img, QPoint at, int reach,
+                           const std::function<bool(QColor)>& is) {
+        for (int dy = -reach; dy <= reach; ++dy)
+            for (int dx = -reach; dx <= reach; ++dx) {
+                const QPoint p = at + QPoint(dx, dy);
+                if (img.rect().contains(p) && is(QColor(img.pixel(p)))) return true;
+            }
+        return false;
+    }
+    // What the tools leave: the record, then the figure, the control points, the display
+    // window, the circle's centre and the text position.
+    std::vector<float> outcome() {
+        std::vector<float> v = recordValues();
+        const DrawingState& s = form->state();
+        v.push_back(s.figureCount);
+        v.push_back(s.figureClosed);
+        for (int i = 1; i <= s.figureCount; ++i) v.insert(v.end(), {s.figureX[i], s.figureY[i]});
+        v.push_back(s.controlCount);
+        for (int i = 1; i <= s.controlCount; ++i) v.insert(v.end(), {s.controlX[i], s.controlY[i]});
+        v.insert(v.end(), {float(s.windowLeft), float(s.windowTop), float(s.windowRight),
+                           float(s.windowBottom), float(s.windowClickCount)});
+        v.insert(v.end(), {s.circleCenterX, s.circleCenterY});
+        v.insert(v.end(), {form->canvas().currentX(), form->canvas().currentY()});
+        v.push_back(form->canvas().enabled());
+        v.push_back(static_cast<float>(dialogs->shown.size()));
         return v;
     }
 };
@@ -141,41 +178,111 @@ TEST_F(ViewTest, ReadOutAndPressesGiveTheMillimetresUnderThePointer) {
     EXPECT_EQ(form->state().figureY[1], -3.25f);
 }
 
-// Every tool draws the same at 4x and at 1/4 with pan as at 1:1: the same record, within the
-// single-precision rounding of the pointer's millimetres.
+// Every tool draws the same at 4x and at 1/4 with pan as at 1:1: the same record, the same
+// figure, control points, display window and text position, within the single-precision
+// rounding of the pointer's millimetres. Each run starts from a new window, so nothing one run
+// leaves behind decides the next; typed points in a script are the same numbers at every zoom.
 TEST_F(ViewTest, EveryToolWorksTheSameAtAnyZoom) {
-    struct Step {
-        bool press;
-        float x, y;
-    };
+    using Script = std::function<void(ViewTest&)>;
     struct ToolCase {
-        const char* button;
-        std::vector<Step> steps;
+        const char* what;
+        Script script;
+    };
+    auto clicks = [](std::vector<QPointF> points) {
+        return [points](ViewTest& t) {
+            for (const QPointF p : points) t.clickAt(p.x(), p.y());
+        };
+    };
+    auto typedTriangle = [](ViewTest& t) {
+        t.clickButton("cut");
+        t.typePoint("-20", "-10");
+        t.typePoint("30", "15");
+        t.typePoint("40", "-25");
     };
     const std::vector<ToolCase> tools = {
-        {"cut",
-         {{true, -20, -10},
-          {false, -20, -10},
-          {true, 30, 15},
-          {false, 30, 15},
-          {true, 40, -25},
-          {false, 40, -25}}},
-        {"pointinput", {{true, 5, 6}, {false, 5, 6}, {true, -60, 44}, {false, -60, 44}}},
-        {"cmdyuan", {{true, 10, 10}, {false, 25, 18}}},
-        {"cmdjx", {{true, -30, 20}, {false, 45, -12}}},
+        {"line",
+         [&](ViewTest& t) {
+             t.clickButton("cut");
+             clicks({{-20, -10}, {30, 15}, {40, -25}})(t);
+         }},
+        {"polygon closed",
+         [&](ViewTest& t) {
+             t.clickButton("cut");
+             clicks({{-20, -10}, {30, 15}, {40, -25}, {-5, -30}})(t);
+             t.clickButton("close");
+         }},
+        {"point",
+         [&](ViewTest& t) {
+             t.clickButton("pointinput");
+             clicks({{5, 6}, {-60, 44}})(t);
+         }},
+        {"circle",
+         [](ViewTest& t) {
+             t.clickButton("cmdyuan");
+             t.pressAt(10, 10);
+             t.releaseAt(25, 18);
+         }},
+        {"circle, typed centre",
+         [](ViewTest& t) {
+             t.clickButton("cmdyuan");
+             t.typePoint("-12.5", "7");
+             t.clickAt(3.3f, 21.7f);
+         }},
+        {"rectangle",
+         [](ViewTest& t) {
+             t.clickButton("cmdjx");
+             t.pressAt(-30, 20);
+             t.releaseAt(45, -12);
+         }},
+        {"text",
+         [](ViewTest& t) {
+             t.clickButton("weizhi");
+             t.clickAt(-33.3f, 12.7f);
+         }},
+        {"move with base point",
+         [&](ViewTest& t) {
+             typedTriangle(t);
+             t.trigger("daijiyid");
+             t.clickAt(-41.2f, 17.9f);
+         }},
+        {"move without base point",
+         [&](ViewTest& t) {
+             typedTriangle(t);
+             t.trigger("bdaijiud");
+             t.clickAt(52.6f, -8.4f);
+         }},
+        {"display window corners",
+         [&](ViewTest& t) {
+             t.dialogs->messageAnswers.push_back(MessageAnswer::Ok);
+             t.clickButton("load");
+             clicks({{-20.3f, 10.2f}, {20.8f, -9.7f}})(t);
+         }},
+        {"Bezier control points",
+         [&](ViewTest& t) {
+             t.clickButton("pointinput");
+             clicks({{-40, 0}, {-10, 30}, {10, -30}, {40, 0}})(t);
+             t.clickButton("curve");
+         }},
+        {"five-point curve",
+         [&](ViewTest& t) {
+             t.clickButton("pointinput");
+             clicks({{-10, -55}, {15, -25}, {40, -50}, {65, -20}, {90, -45}})(t);
+             t.clickButton("ph");
+         }},
     };
     const InputCase views[] = {{4, -1200, -600}, {0.25, 300, 180}};
+    newWindow();
+    const std::vector<float> untouched = outcome();
     for (const ToolCase& t : tools) {
-        SCOPED_TRACE(t.button);
+        SCOPED_TRACE(t.what);
         auto run = [&](const InputCase& v) {
-            clickButton("clean");
+            newWindow();
             setView(v.zoom, v.panX, v.panY);
-            clickButton(t.button);
-            for (const Step& s : t.steps) s.press ? pressAt(s.x, s.y) : releaseAt(s.x, s.y);
-            return recordValues();
+            t.script(*this);
+            return outcome();
         };
         const std::vector<float> atOne = run({1, 0, 0});
-        ASSERT_GT(atOne.size(), 2u);
+        ASSERT_NE(atOne, untouched);
         for (const InputCase& v : views) {
             SCOPED_TRACE(v.zoom);
             const std::vector<float> zoomed = run(v);
@@ -272,10 +379,32 @@ TEST_F(ViewTest, PanByMiddleButtonSpaceDragAndArrows) {
     pressAt(0, 0);
     releaseAt(0, 0);
     ASSERT_EQ(QApplication::focusWidget(), &view());
-    QTest::keyClick(&view(), Qt::Key_Right);
-    QTest::keyClick(&view(), Qt::Key_Up);
+    // Sent as the keyboard sends them: to the focus widget, through the window's shortcuts.
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Right);
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Up);
     EXPECT_EQ(view().view().offsetX(), -CanvasView::kArrowStep);
     EXPECT_EQ(view().view().offsetY(), CanvasView::kArrowStep);
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Left);
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Down);
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Down);
+    EXPECT_EQ(view().view().offsetX(), 0);
+    EXPECT_EQ(view().view().offsetY(), -CanvasView::kArrowStep);
+
+    // Elsewhere the arrows are the focus widget's own: they move the caret, not the plane.
+    const ViewTransform panned = view().view();
+    auto* text5 = find<QLineEdit>("Text5");
+    text5->setText("12.5");
+    text5->setFocus();
+    text5->setCursorPosition(4);
+    ASSERT_EQ(QApplication::focusWidget(), text5);
+    for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Up, Qt::Key_Down, Qt::Key_Right, Qt::Key_Left})
+        QTest::keyClick(static_cast<QWidget*>(nullptr), key);
+    EXPECT_EQ(text5->cursorPosition(), 3);
+    auto* button = find<QPushButton>("clean");
+    button->setFocus();
+    for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Up, Qt::Key_Down, Qt::Key_Right})
+        QTest::keyClick(static_cast<QWidget*>(nullptr), key);
+    EXPECT_EQ(view().view(), panned);
 }
 
 TEST_F(ViewTest, KeysZoomInOutAndBackAndFitShowsEverythingDrawn) {
@@ -284,6 +413,21 @@ TEST_F(ViewTest, KeysZoomInOutAndBackAndFitShowsEverythingDrawn) {
     QTest::keyClick(form.get(), Qt::Key_Minus, Qt::ControlModifier);
     QTest::keyClick(form.get(), Qt::Key_Minus, Qt::ControlModifier);
     EXPECT_EQ(view().view().zoom(), 0.5);
+    QTest::keyClick(form.get(), Qt::Key_0, Qt::ControlModifier);
+    EXPECT_TRUE(view().view().isIdentity());
+    // The range ends at 64x and at 1/16, however often the keys are pressed; the middle of the
+    // view keeps its point throughout.
+    const QPointF middle(CanvasView::kBorder + view().viewSize().width() / 2.0,
+                         CanvasView::kBorder + view().viewSize().height() / 2.0);
+    const QPointF centre = view().millimetresAt(middle);
+    for (int i = 0; i < 9; ++i) QTest::keyClick(form.get(), Qt::Key_Equal, Qt::ControlModifier);
+    EXPECT_EQ(view().view().zoom(), 64.0);
+    EXPECT_NEAR(view().millimetresAt(middle).x(), centre.x(), 1e-4);
+    EXPECT_NEAR(view().millimetresAt(middle).y(), centre.y(), 1e-4);
+    for (int i = 0; i < 13; ++i) QTest::keyClick(form.get(), Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_EQ(view().view().zoom(), 1.0 / 16);
+    EXPECT_NEAR(view().millimetresAt(middle).x(), centre.x(), 1e-2);
+    EXPECT_NEAR(view().millimetresAt(middle).y(), centre.y(), 1e-2);
     QTest::keyClick(form.get(), Qt::Key_0, Qt::ControlModifier);
     EXPECT_TRUE(view().view().isIdentity());
 
@@ -343,9 +487,13 @@ TEST_F(ViewTest, PreviewsFollowThePointerAndLeaveThePictureUntouched) {
         const char* button;
         bool holdPress;  // circle and rectangle are dragged
         K kind;
+        QPointF onShape;  // a point of the previewed shape, in millimetres
     };
-    const Case cases[] = {
-        {"cut", false, K::Segment}, {"cmdyuan", true, K::Circle}, {"cmdjx", true, K::Rectangle}};
+    // From (0, 0) to the pointer at (15, -10): the segment's middle, the circle's point on the
+    // X axis, the rectangle's top edge.
+    const Case cases[] = {{"cut", false, K::Segment, {7.5, -5}},
+                          {"cmdyuan", true, K::Circle, {std::hypot(15.0, 10.0), 0}},
+                          {"cmdjx", true, K::Rectangle, {7.5, 0}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         clickButton("clean");
@@ -365,6 +513,14 @@ TEST_F(ViewTest, PreviewsFollowThePointerAndLeaveThePictureUntouched) {
         EXPECT_FLOAT_EQ(view().preview().x2, view().millimetresAt(pointer).x());
         const QImage during = shown();
         EXPECT_NE(during, before);
+        // Drawn where the shape lies: the dashes leave no gap wider than the box looked in.
+        const QPoint at = (view().widgetPosOf(c.onShape.x(), c.onShape.y()) -
+                           QPointF(CanvasView::kBorder, CanvasView::kBorder))
+                              .toPoint();
+        EXPECT_TRUE(colourNear(during, at, 3, [](QColor p) {
+            // The dashes' cyan, dimmed where antialiasing spreads a curve over two pixels.
+            return p.blue() > 100 && p.red() < 60 && p.green() > p.blue() / 2;
+        }));
         EXPECT_EQ(form->canvas().image(), kept);
         EXPECT_EQ(recordValues(), record);
         if (c.holdPress) {
@@ -388,7 +544,8 @@ TEST_F(ViewTest, PreviewsFollowThePointerAndLeaveThePictureUntouched) {
 // coordinates: a recorded line's end, the current figure's vertex, a grid node.
 TEST_F(ViewTest, SnappingMarksTheTargetAndThePressUsesIt) {
     form->canvas().drawLine(-20.37f, 11.13f, 33.71f, -8.29f, kWhite);
-    setView(4, -1500, -700);
+    // The line's end, (0, 0) and (21.3, 3.7) in view.
+    setView(4, -1800, -1000);
     clickButton("cut");
     trigger("buzhuo");
     ASSERT_TRUE(view().snapping());
@@ -397,11 +554,36 @@ TEST_F(ViewTest, SnappingMarksTheTargetAndThePressUsesIt) {
     moveTo(near);
     ASSERT_TRUE(view().snapMarker());
     EXPECT_EQ(*view().snapMarker(), (SnapTarget{33.71f, -8.29f, SnapKind::LineEnd}));
+    // The marker shows before the press, a box about the target (not about the pointer).
     const QImage marked = shown();
+    const auto isMarker = [](QColor p) {
+        return p.red() > 200 && p.green() > 180 && p.blue() < 100;
+    };
+    const QPointF target = view().widgetPosOf(33.71f, -8.29f) - QPointF(2, 2);
+    EXPECT_TRUE(colourNear(marked, (target + QPointF(-5, 0)).toPoint(), 1, isMarker));
+    EXPECT_TRUE(colourNear(marked, (target + QPointF(0, 5)).toPoint(), 1, isMarker));
+    EXPECT_FALSE(colourNear(marked, (target + QPointF(8, 3)).toPoint(), 1, isMarker));
     send(QEvent::MouseButtonPress, near, Qt::LeftButton, Qt::LeftButton);
     send(QEvent::MouseButtonRelease, near, Qt::LeftButton, Qt::NoButton);
     EXPECT_EQ(form->state().figureX[1], 33.71f);
     EXPECT_EQ(form->state().figureY[1], -8.29f);
+    // A vertex of the figure being drawn, put where nothing else is, catches a later press.
+    const QPointF free = view().widgetPosOf(21.3, 3.7) + QPointF(0.25, 0.25);
+    send(QEvent::MouseButtonPress, free, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, free, Qt::LeftButton, Qt::NoButton);
+    const float vx = form->state().figureX[2], vy = form->state().figureY[2];
+    EXPECT_EQ(vx, float(view().millimetresAt(free).x()));
+    const QPointF nearVertex = view().widgetPosOf(vx, vy) + QPointF(-4, 3);
+    moveTo(nearVertex);
+    ASSERT_TRUE(view().snapMarker());
+    EXPECT_EQ(*view().snapMarker(), (SnapTarget{vx, vy, SnapKind::Vertex}));
+    send(QEvent::MouseButtonPress, nearVertex, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, nearVertex, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(form->state().figureX[3], vx);
+    EXPECT_EQ(form->state().figureY[3], vy);
+    // Beyond the reach of a few view pixels nothing catches it.
+    moveTo(view().widgetPosOf(vx, vy) + QPointF(12, 0));
+    EXPECT_FALSE(view().snapMarker());
     // Far from anything, with no grid shown: the pointer's own millimetres.
     const QPointF far = view().widgetPosOf(0, 0) + QPointF(0.5, 0.5);
     moveTo(far);
@@ -412,8 +594,8 @@ TEST_F(ViewTest, SnappingMarksTheTargetAndThePressUsesIt) {
     ASSERT_TRUE(view().snapMarker());
     EXPECT_EQ(view().snapMarker()->kind, SnapKind::Grid);
     send(QEvent::MouseButtonPress, far, Qt::LeftButton, Qt::LeftButton);
-    EXPECT_EQ(form->state().figureX[2], 0.0f);
-    EXPECT_EQ(form->state().figureY[2], 0.0f);
+    EXPECT_EQ(form->state().figureX[4], 0.0f);
+    EXPECT_EQ(form->state().figureY[4], 0.0f);
     send(QEvent::MouseButtonRelease, far, Qt::LeftButton, Qt::NoButton);
     // Off, the press is the pointer's millimetres again.
     trigger("buzhuo");
