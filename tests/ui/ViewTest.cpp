@@ -6,10 +6,13 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <cmath>
+#include <map>
 #include <vector>
 
 #include "input/MouseInput.h"
+#include "render/RasterCanvas.h"
 #include "support/FormFixture.h"
+#include "ui/mainwindow/ClientFit.h"
 #include "ui/mainwindow/Form1Layout.h"
 #include "ui/widgets/QtText.h"
 
@@ -68,6 +71,17 @@ struct ViewTest : FormFixture {
             v.insert(v.end(), run.values, run.values + run.valueCount);
         });
         return v;
+    }
+    // Where every panel, box and button sits, the canvas aside.
+    std::map<std::string, QRect> controlPlaces() {
+        std::map<std::string, QRect> places;
+        auto add = [&](const auto& boxes) {
+            for (const auto& b : boxes) places[b.name] = find(b.name)->geometry();
+        };
+        add(layout::kPanels);
+        add(layout::kTextBoxes);
+        add(layout::kButtons);
+        return places;
     }
     // Whether a pixel within `reach` of `at` is of the colour `is` looks for.
     static bool colourNear(const QImage& img, QPoint at, int reach,
@@ -293,21 +307,34 @@ TEST_F(ViewTest, EveryToolWorksTheSameAtAnyZoom) {
     }
 }
 
-// Zoomed in, the control shows the record drawn by QPainter at that scale: here a long line and a
-// circle, where QPainter's own drawing is the exact reference.
+// Zoomed in, the control shows the record drawn by QPainter at that scale: a long line, a
+// circle, a point and a text, where QPainter's own drawing at the zoomed size is the exact
+// reference (whole zooms and whole-pixel pans).
 TEST_F(ViewTest, ZoomedPixelsAreTheRecordDrawnAtThatScale) {
     // Wholly inside the view: a line cut at the view's edge would be a different line.
-    form->canvas().drawLine(-10, -5, 12, 6, kWhite);
-    form->canvas().drawCircle(5, 5, 8, rgb(255, 0, 0));
+    Canvas& canvas = form->canvas();
+    canvas.drawLine(-10, -5, 12, 6, kWhite);
+    canvas.drawCircle(5, 5, 8, rgb(255, 0, 0));
+    canvas.plotPoint(20, -10, rgb(0, 255, 0));
+    canvas.setCurrentPosition(-25, -12);
+    canvas.setForeColor(rgb(255, 255, 0));
+    canvas.printText("墨砚");
+    TextFont font;
+    canvas.record().forEachRun([&](const PictureRecord::Run& run) {
+        if (run.kind == RecordKind::Text) font = *run.font;
+    });
     for (const InputCase c : {InputCase{2, -300, -200}, InputCase{4, -1500, -1000}}) {
         SCOPED_TRACE(c.zoom);
         setView(c.zoom, c.panX, c.panY);
         const ViewTransform& v = view().view();
         QImage expected(view().viewSize(), QImage::Format_RGB32);
+        expected.setDotsPerMeterX(3780);
+        expected.setDotsPerMeterY(3780);
         expected.fill(Qt::black);
         {
             QPainter p(&expected);
             p.setRenderHint(QPainter::Antialiasing);
+            p.setRenderHint(QPainter::TextAntialiasing);
             QPen pen(Qt::white);
             pen.setWidthF(c.zoom);
             pen.setCapStyle(Qt::SquareCap);
@@ -319,6 +346,16 @@ TEST_F(ViewTest, ZoomedPixelsAreTheRecordDrawnAtThatScale) {
             p.setPen(pen);
             const double r = CanvasMapping::toPixelLength(8) * c.zoom;
             p.drawEllipse(QPointF(v.viewXOfMm(5), v.viewYOfMm(5)), r, r);
+            pen.setColor(QColor(0, 255, 0));
+            p.setPen(pen);
+            p.drawPoint(QPointF(v.viewXOfMm(20), v.viewYOfMm(-10)));
+            QFont f = toQFont(font);
+            f.setPointSizeF(font.size * c.zoom);
+            p.setFont(f);
+            p.setPen(QColor(255, 255, 0));
+            p.drawText(
+                QRectF(QPointF(v.viewXOfMm(-25), v.viewYOfMm(-12)), QSizeF(1e5, 1e4) * c.zoom),
+                Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, "墨砚");
         }
         EXPECT_EQ(shown(), expected);
     }
@@ -615,11 +652,14 @@ namespace {
 TEST_F(ViewTest, TheCanvasGrowsWithTheWindowAndASmallWindowScrolls) {
     auto* canvas = find<QWidget>("Picture1");
     ASSERT_EQ(canvas->geometry(), QRect(40, 48, 977, 633));
+    const auto designed = controlPlaces();
     // Drawn beyond the canvas's right edge, where a larger control can show it.
     form->canvas().drawLine(140, 0, 160, 0, kWhite);
     form->resize(form->size() + QSize(300, 200));
     QCoreApplication::processEvents();
     EXPECT_EQ(canvas->geometry(), QRect(40, 48, 977 + 300, 633 + 200));
+    // Only the canvas grew: every other control is where it was.
+    EXPECT_EQ(controlPlaces(), designed);
     // The same mapping, the kept picture pixel for pixel where it is, the plane beyond it.
     EXPECT_TRUE(view().view().isIdentity());
     const QImage img = shown();
@@ -649,6 +689,48 @@ TEST_F(ViewTest, TheCanvasGrowsWithTheWindowAndASmallWindowScrolls) {
     form->resize(1016, 692 + form->menuBar()->sizeHint().height());
     QCoreApplication::processEvents();
     EXPECT_EQ(canvas->geometry(), QRect(40, 48, 977, 633));
+    EXPECT_EQ(controlPlaces(), designed);
+    EXPECT_FALSE(find<QScrollArea>("Form1Scroll")->verticalScrollBar()->isVisible());
+}
+
+// Shown on a screen, the window is centred on its available area; where that is smaller than
+// the window (150 % on a 1080p screen leaves 1280 x 720 less a task bar), the window shrinks into
+// it, title and menus included, and the controls it cannot show scroll into reach. On a larger
+// screen nothing moves.
+TEST_F(ViewTest, TheWindowFitsTheScreenItIsShownOn) {
+    struct Case {
+        QRect available;
+        bool shrinks;
+    };
+    const QSize designedWindow = form->size();
+    const auto designed = controlPlaces();
+    const Case cases[] = {{QRect(0, 0, 1920, 1040), false},
+                          {QRect(0, 0, 1280, 680), true},
+                          {QRect(200, 100, 1280, 600), true},
+                          {QRect(0, 30, 800, 560), true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.available.width() * 10000 + c.available.height());
+        form->resize(designedWindow);
+        form->fitOnScreen(c.available);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(c.available.contains(form->frameGeometry())) << form->frameGeometry().y();
+        EXPECT_EQ(form->size() != designedWindow, c.shrinks);
+        EXPECT_EQ(controlPlaces(), designed);
+        auto* scroll = find<QScrollArea>("Form1Scroll");
+        auto* client = find<QWidget>("Form1Client");
+        // What the window cannot show scrolls: the client area is never cut to less than its
+        // controls need.
+        EXPECT_GE(client->height(), ClientFit::leastClient().height());
+        EXPECT_GE(client->width(), ClientFit::leastClient().width());
+        EXPECT_EQ(scroll->verticalScrollBar()->isVisible(),
+                  client->height() > scroll->viewport()->height());
+        EXPECT_EQ(scroll->horizontalScrollBar()->isVisible(),
+                  client->width() > scroll->viewport()->width());
+        if (!c.shrinks) {
+            EXPECT_EQ(form->frameGeometry().center(), c.available.center());
+            EXPECT_EQ(find<QWidget>("Picture1")->size(), QSize(977, 633));
+        }
+    }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QVector>
+#include <algorithm>
 
 #include "canvas/CanvasMapping.h"
 #include "ui/help/HelpSetup.h"
@@ -351,12 +352,21 @@ void Form1::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
     if (centred_) return;
     centred_ = true;
-    if (const QScreen* s = screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(s->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    if (const QScreen* s = screen()) fitOnScreen(s->availableGeometry());
     textBox("Text5").setFocus(Qt::OtherFocusReason);
+}
+
+void Form1::fitOnScreen(const QRect& available) {
+    // The window system's frame around the window, where it is known already.
+    const QSize frameExtra = frameGeometry().size() - size();
+    const QSize room = available.size() - frameExtra;
+    if (width() > room.width() || height() > room.height()) resize(size().boundedTo(room));
+    QRect frame = frameGeometry();
+    frame.moveCenter(available.center());
+    // Centred on a smaller area the title bar would lie above it, out of reach.
+    frame.moveTopLeft(
+        QPoint(std::max(frame.left(), available.left()), std::max(frame.top(), available.top())));
+    move(frame.topLeft());
 }
 
 }  // namespace moyan
