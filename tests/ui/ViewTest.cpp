@@ -392,6 +392,43 @@ TEST_F(ViewTest, WheelZoomThenDraw) {
     EXPECT_TRUE(view().view().isIdentity());
 }
 
+// Wheel notches in and out, from any zoom and pan and at any pointer position, keep the point
+// under the pointer where it is (to the pointer read-out's precision), each notch by the square
+// root of two, and stop at the ends of the range.
+TEST_F(ViewTest, TheWheelKeepsThePointUnderThePointer) {
+    struct Case {
+        InputCase start;
+        QPointF pointer;
+        int notches;  // positive: in
+        double zoomAfter;
+    };
+    const Case cases[] = {
+        {{1, 0, 0}, {2, 2}, 1, std::sqrt(2.0)},
+        {{1, 0, 0}, {976, 632}, -2, 0.5},
+        {{4, -1500, 300}, {123.5, 456}, 3, 4 * std::pow(2.0, 1.5)},
+        {{0.25, 350, 200}, {600, 50}, -3, 0.25 / std::pow(2.0, 1.5)},
+        {{32, -20000, -9000}, {500, 300}, 6, 64},
+        {{0.125, 400, 300}, {100, 600}, -9, 1.0 / 16},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.start.zoom * 1000 + c.notches);
+        setView(c.start.zoom, c.start.panX, c.start.panY);
+        moveTo(c.pointer);
+        const QString x = find<QLineEdit>("Text1")->text(), y = find<QLineEdit>("Text2")->text();
+        const QPointF before = view().millimetresAt(c.pointer);
+        const int step = c.notches > 0 ? 120 : -120;
+        for (int i = 0; i < std::abs(c.notches); ++i) wheel(c.pointer, step);
+        EXPECT_NEAR(view().view().zoom(), c.zoomAfter, 1e-12);
+        const QPointF after = view().millimetresAt(c.pointer);
+        const double mmPerPixel = 25.4 / 96 / std::max(c.start.zoom, c.zoomAfter);
+        EXPECT_NEAR(after.x(), before.x(), 1e-3 * mmPerPixel + 1e-5 * std::fabs(before.x()));
+        EXPECT_NEAR(after.y(), before.y(), 1e-3 * mmPerPixel + 1e-5 * std::fabs(before.y()));
+        moveTo(c.pointer);
+        EXPECT_EQ(find<QLineEdit>("Text1")->text(), x);
+        EXPECT_EQ(find<QLineEdit>("Text2")->text(), y);
+    }
+}
+
 TEST_F(ViewTest, PanByMiddleButtonSpaceDragAndArrows) {
     const QPointF from(300, 300), to(350, 280);
     send(QEvent::MouseButtonPress, from, Qt::MiddleButton, Qt::MiddleButton);
