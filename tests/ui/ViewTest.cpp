@@ -449,6 +449,31 @@ TEST_F(ViewTest, PanByMiddleButtonSpaceDragAndArrows) {
     EXPECT_EQ(view().view().offsetY(), 0);
     EXPECT_EQ(form->state().figureCount, 0);
 
+    // Choosing a tool leaves the caret in Text5: Space held there with the pointer over the
+    // canvas pans as well, and types nothing; a Space that pans nothing is typed as before.
+    clickButton("clean");
+    clickButton("cut");
+    auto* text5 = find<QLineEdit>("Text5");
+    ASSERT_EQ(QApplication::focusWidget(), text5);
+    text5->setText("7");
+    moveTo(to);
+    QTest::keyPress(static_cast<QWidget*>(nullptr), Qt::Key_Space);
+    send(QEvent::MouseButtonPress, to, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, to + QPointF(-30, 45), Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, to + QPointF(-30, 45), Qt::LeftButton, Qt::NoButton);
+    QTest::keyRelease(static_cast<QWidget*>(nullptr), Qt::Key_Space);
+    EXPECT_EQ(view().view().offsetX(), -30);
+    EXPECT_EQ(view().view().offsetY(), 45);
+    EXPECT_EQ(form->state().figureCount, 0);
+    EXPECT_EQ(text5->text(), "7");
+    ASSERT_EQ(QApplication::focusWidget(), text5);
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Space);
+    EXPECT_EQ(text5->text(), "7 ");
+    send(QEvent::MouseButtonPress, to, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(form->state().figureCount, 1);  // the Space is no longer held
+    view().setView(ViewTransform());
+
     // Arrow keys once the canvas has the focus (a press gives it).
     pressAt(0, 0);
     releaseAt(0, 0);
@@ -466,7 +491,6 @@ TEST_F(ViewTest, PanByMiddleButtonSpaceDragAndArrows) {
 
     // Elsewhere the arrows are the focus widget's own: they move the caret, not the plane.
     const ViewTransform panned = view().view();
-    auto* text5 = find<QLineEdit>("Text5");
     text5->setText("12.5");
     text5->setFocus();
     text5->setCursorPosition(4);

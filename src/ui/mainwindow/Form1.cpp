@@ -292,6 +292,24 @@ bool Form1::eventFilter(QObject* watched, QEvent* e) {
         e->ignore();
         return true;
     }
+    // Choosing a tool leaves the caret in a text box, so Space with the left button pans from
+    // there too while the pointer is over the canvas; a Space that panned nothing is typed.
+    if ((e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) && canvasView_) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        auto* box = qobject_cast<QLineEdit*>(watched);
+        if (box && k->key() == Qt::Key_Space && k->modifiers() == Qt::NoModifier) {
+            const bool held = canvasView_->spaceHeld();
+            if (e->type() == QEvent::KeyPress && (held || canvasView_->pointerOver())) {
+                if (!held) canvasView_->holdSpace();
+                return true;
+            }
+            // Released wherever the pointer is by then.
+            if (e->type() == QEvent::KeyRelease && held) {
+                if (!k->isAutoRepeat() && !canvasView_->releaseSpace()) box->insert(" ");
+                return true;
+            }
+        }
+    }
     return QMainWindow::eventFilter(watched, e);
 }
 
