@@ -80,6 +80,25 @@ def lit_along(img, cx, cy, a, b, colour=WHITE):
     return hits / max(1, len(inner))
 
 
+def lit_between(img, x0, y0, x1, y1, colour=WHITE):
+    """Share of the points strictly inside the segment between two pixels with the colour near."""
+    steps = max(abs(x1 - x0), abs(y1 - y0))
+    inner = range(3, steps - 2)
+    hits = sum(lit_near(img, round(x0 + (x1 - x0) * i / steps), round(y0 + (y1 - y0) * i / steps),
+                        colour) for i in inner)
+    return hits / max(1, len(inner))
+
+
+def check_segment(img, x0, y0, x1, y1, lit):
+    """The white segment between two pixels is drawn (lit) or nowhere to be seen (not lit)."""
+    share = lit_between(img, x0, y0, x1, y1)
+    if lit and share < 0.95:
+        raise SystemExit(f"segment ({x0}, {y0})-({x1}, {y1}) not drawn ({share:.0%} lit)")
+    if not lit and share > 0.05:
+        raise SystemExit(f"segment ({x0}, {y0})-({x1}, {y1}) is drawn ({share:.0%} lit)")
+    print(f"segment ({x0}, {y0})-({x1}, {y1}): {share:.0%} lit")
+
+
 def count_colour(img, cx, cy, colour):
     return sum(pixel(img, cx + x, cy + y) == colour for y in range(629) for x in range(973))
 
@@ -146,6 +165,9 @@ if __name__ == "__main__":
         coords = [float(v) for v in sys.argv[5:]]
         check_polyline(read_ppm(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4]),
                        list(zip(coords[::2], coords[1::2])))
+    elif cmd in ("check-segment", "check-no-segment"):
+        check_segment(read_ppm(sys.argv[2]), *(int(v) for v in sys.argv[3:7]),
+                      lit=cmd == "check-segment")
     elif cmd == "check-colours":
         check_colours(read_ppm(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4]), sys.argv[5:])
     else:

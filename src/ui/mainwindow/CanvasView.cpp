@@ -343,11 +343,7 @@ void CanvasView::wheelEvent(QWheelEvent* e) {
 
 void CanvasView::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Space && e->modifiers() == Qt::NoModifier) {
-        if (!e->isAutoRepeat()) {
-            spaceHeld_ = true;
-            spaceUsed_ = false;
-            updatePointerCursor();
-        }
+        if (!e->isAutoRepeat()) holdSpace();
         return;
     }
     int dx = 0, dy = 0;
@@ -384,13 +380,24 @@ void CanvasView::keyPressEvent(QKeyEvent* e) {
 
 void CanvasView::keyReleaseEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Space && !e->isAutoRepeat() && spaceHeld_) {
-        spaceHeld_ = false;
-        updatePointerCursor();
         // A Space that panned nothing is typed, as any character is.
-        if (!spaceUsed_ && canvas_.enabled()) emit keyTyped();
+        if (!releaseSpace() && canvas_.enabled()) emit keyTyped();
         return;
     }
     QWidget::keyReleaseEvent(e);
+}
+
+void CanvasView::holdSpace() {
+    spaceHeld_ = true;
+    spaceUsed_ = false;
+    updatePointerCursor();
+}
+
+bool CanvasView::releaseSpace() {
+    const bool panned = spaceHeld_ && spaceUsed_;
+    spaceHeld_ = false;
+    updatePointerCursor();
+    return panned;
 }
 
 }  // namespace moyan

@@ -64,6 +64,15 @@ class CanvasView : public QWidget {
     const PreviewShape& preview() const { return preview_; }
     const std::optional<SnapTarget>& snapMarker() const { return marker_; }
 
+    // Space held down for panning with the left button, wherever the keyboard focus is (the
+    // window hands it over from its text boxes while the pointer is over the view). On release,
+    // whether the hold panned the plane.
+    void holdSpace();
+    bool releaseSpace();
+    bool spaceHeld() const { return spaceHeld_; }
+    // Whether the pointer is over the view.
+    bool pointerOver() const { return pointer_.has_value(); }
+
     // The kept view image, for tests that ask how a frame came by it.
     const ViewImage& viewImage() const { return viewImage_; }
 

@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QVector>
+#include <algorithm>
 
 #include "canvas/CanvasMapping.h"
 #include "ui/help/HelpSetup.h"
@@ -291,6 +292,24 @@ bool Form1::eventFilter(QObject* watched, QEvent* e) {
         e->ignore();
         return true;
     }
+    // Choosing a tool leaves the caret in a text box, so Space with the left button pans from
+    // there too while the pointer is over the canvas; a Space that panned nothing is typed.
+    if ((e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) && canvasView_) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        auto* box = qobject_cast<QLineEdit*>(watched);
+        if (box && k->key() == Qt::Key_Space && k->modifiers() == Qt::NoModifier) {
+            const bool held = canvasView_->spaceHeld();
+            if (e->type() == QEvent::KeyPress && (held || canvasView_->pointerOver())) {
+                if (!held) canvasView_->holdSpace();
+                return true;
+            }
+            // Released wherever the pointer is by then.
+            if (e->type() == QEvent::KeyRelease && held) {
+                if (!k->isAutoRepeat() && !canvasView_->releaseSpace()) box->insert(" ");
+                return true;
+            }
+        }
+    }
     return QMainWindow::eventFilter(watched, e);
 }
 
@@ -351,12 +370,21 @@ void Form1::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
     if (centred_) return;
     centred_ = true;
-    if (const QScreen* s = screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(s->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    if (const QScreen* s = screen()) fitOnScreen(s->availableGeometry());
     textBox("Text5").setFocus(Qt::OtherFocusReason);
+}
+
+void Form1::fitOnScreen(const QRect& available) {
+    // The window system's frame around the window, where it is known already.
+    const QSize frameExtra = frameGeometry().size() - size();
+    const QSize room = available.size() - frameExtra;
+    if (width() > room.width() || height() > room.height()) resize(size().boundedTo(room));
+    QRect frame = frameGeometry();
+    frame.moveCenter(available.center());
+    // Centred on a smaller area the title bar would lie above it, out of reach.
+    frame.moveTopLeft(
+        QPoint(std::max(frame.left(), available.left()), std::max(frame.top(), available.top())));
+    move(frame.topLeft());
 }
 
 }  // namespace moyan

@@ -108,6 +108,11 @@ class Form1 : public QMainWindow {
     void endProgram();
     void setProgramEnder(std::function<void()> ender);
 
+    // Places the window on a screen's available area, centred; where the area is smaller than
+    // the window, the window shrinks into it (the canvas shrinks, then the client area scrolls),
+    // so its title, menus and controls are all within reach. Done once when first shown.
+    void fitOnScreen(const QRect& available);
+
   signals:
     void commandRan();
 
