@@ -34,9 +34,15 @@ void Canvas::doDrawPolyline(const float* x, const float* y, std::size_t count, C
 
 void Canvas::drawLines(const float* xy, std::size_t count, Color c) {
     if (count == 0) return;
-    for (const float* l = xy; l != xy + 4 * count; l += 4)
+    const float* const end = xy + 4 * count;
+    for (const float* l = xy; l != end;) {
+        // A hatch's pieces mostly go on the open run of lines in one copy.
+        l += 4 * record_.extendTailLines(l, static_cast<std::size_t>(end - l) / 4, c);
+        if (l == end) break;
         if (!record_.extendTail(l[0], l[1], l[2], l[3], c) && recording_)
             record_.addLine(l[0], l[1], l[2], l[3], linePen(c));
+        l += 4;
+    }
     ++version_;
     doDrawLines(xy, count, c);
     setCurrentPosition(xy[4 * count - 2], xy[4 * count - 1]);

@@ -14,6 +14,9 @@
 
 namespace moyan {
 
+// The fill hands a line's crossings to the canvas as its pieces' coordinates.
+static_assert(sizeof(HatchPoint) == 2 * sizeof(float));
+
 void sortAscending(std::vector<float>& list, int n) {
     for (int i = 1; i < n; ++i) {
         int smallest = i;
@@ -169,12 +172,20 @@ void sortRunsByX(std::vector<HatchPoint>& points, std::vector<HatchPoint>& spare
         for (std::size_t r = 0; r < runs; r += 2) {
             const auto first = points.begin() + static_cast<std::ptrdiff_t>(ends[r]);
             const auto middle = points.begin() + static_cast<std::ptrdiff_t>(ends[r + 1]);
+            const auto to = spare.begin() + static_cast<std::ptrdiff_t>(ends[r]);
             if (r + 1 == runs) {
-                std::copy(first, middle, spare.begin() + static_cast<std::ptrdiff_t>(ends[r]));
+                std::copy(first, middle, to);
             } else {
                 const auto last = points.begin() + static_cast<std::ptrdiff_t>(ends[r + 2]);
-                std::merge(first, middle, middle, last,
-                           spare.begin() + static_cast<std::ptrdiff_t>(ends[r]), beforeByX);
+                // Stretches of one outline mostly lie apart along the line, one wholly before
+                // the other: then they only need placing, which is what the merge would do.
+                if (!beforeByX(*middle, middle[-1])) {
+                    std::copy(first, last, to);
+                } else if (beforeByX(last[-1], *first)) {
+                    std::copy(first, middle, std::copy(middle, last, to));
+                } else {
+                    std::merge(first, middle, middle, last, to, beforeByX);
+                }
             }
             ends[++merged] = ends[std::min(r + 2, runs)];
         }
@@ -291,20 +302,15 @@ HatchOutcome hatchFigure(CommandContext& ctx, float d, float angleDegrees) {
     EdgeSweep sweep(b, n);
     EdgeCrossings edges(s, b, k);
     std::vector<HatchPoint> crossings, spare;
-    std::vector<float> pieces;  // x1 y1 x2 y2 of each piece on the line
     for (int m = 1; m <= count; ++m) {
         // Each intercept is computed afresh, so rounding does not build up along the lines.
         const float c = d * static_cast<float>(m) + bmin;
         edges.crossAll(c, sweep.edgesNear(c), crossings);
         sortRunsByX(crossings, spare);
-        // Crossings 1-2, 3-4, ...; an odd last one starts no piece.
+        // Crossings 1-2, 3-4, ...; an odd last one starts no piece. The crossings lie x y x y
+        // in memory, so each pair already reads as one piece's x1 y1 x2 y2.
         const std::size_t onLine = crossings.size() / 2;
-        pieces.resize(4 * onLine);
-        for (std::size_t i = 0; i < 2 * onLine; ++i) {
-            pieces[2 * i] = crossings[i].x;
-            pieces[2 * i + 1] = crossings[i].y;
-        }
-        ctx.canvas.drawLines(pieces.data(), onLine, s.drawColor);
+        ctx.canvas.drawLines(&crossings.data()->x, onLine, s.drawColor);
         if (!progress->step(m)) {
             ctx.canvas.restore(before);
             std::copy(keptX.begin(), keptX.end(), s.figureX.begin());

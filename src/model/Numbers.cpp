@@ -193,7 +193,35 @@ Scan scanNumber(std::string_view text) {
 
 double readLeadingNumber(std::string_view text) { return scanNumber(text).value; }
 
+namespace {
+
+// A plain decimal, [+-]digits[.digits] and nothing else, as data files hold them by the ten
+// thousand: read in one step. The value is the nearest double to the decimal either way, so it
+// is the one scanNumber gives.
+std::optional<double> plainDecimal(std::string_view text) {
+    constexpr std::size_t kLongest = 40;  // far from any overflow
+    if (text.empty() || text.size() > kLongest) return std::nullopt;
+    const bool negative = text[0] == '-';
+    const std::string_view magnitude = text.substr(negative || text[0] == '+' ? 1 : 0);
+    std::size_t i = 0;
+    while (i < magnitude.size() && magnitude[i] >= '0' && magnitude[i] <= '9') ++i;
+    if (i == 0) return std::nullopt;
+    if (i < magnitude.size()) {
+        if (magnitude[i] != '.' || i + 1 == magnitude.size()) return std::nullopt;
+        for (std::size_t j = i + 1; j < magnitude.size(); ++j)
+            if (magnitude[j] < '0' || magnitude[j] > '9') return std::nullopt;
+    }
+    double value = 0.0;
+    const auto [ptr, ec] =
+        std::from_chars(magnitude.data(), magnitude.data() + magnitude.size(), value);
+    if (ec != std::errc() || ptr != magnitude.data() + magnitude.size()) return std::nullopt;
+    return negative ? -value : value;
+}
+
+}  // namespace
+
 std::optional<double> parseAnswerNumber(std::string_view text) {
+    if (const auto plain = plainDecimal(text)) return plain;
     const Scan scan = scanNumber(text);
     if (!scan.anyDigit || !std::isfinite(scan.value)) return std::nullopt;
     for (std::size_t i = scan.end; i < text.size(); ++i) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -114,6 +115,25 @@ class PictureRecord {
         tail_ += 4;
         tailEnd_ = tail_;
         return true;
+    }
+    // extendTail for the `count` separate lines (x1 y1 x2 y2 each) at xy, as many as it would
+    // take one by one: while the open run is a set of lines in colour c with room left, up to the
+    // first line that starts where the one before it ended. Returns how many it took.
+    std::size_t extendTailLines(const float* xy, std::size_t count, Color c) {
+        if (c != tailColor() || !linesEnd_) return 0;
+        const std::size_t n = std::min(count, static_cast<std::size_t>(linesEnd_ - tail_) / 4);
+        float lastX = tail_[-2], lastY = tail_[-1];
+        std::size_t taken = 0;
+        for (; taken < n; ++taken) {
+            const float* l = xy + 4 * taken;
+            if (l[0] == lastX && l[1] == lastY) break;
+            lastX = l[2];
+            lastY = l[3];
+        }
+        if (taken > 0) std::memcpy(tail_, xy, taken * 4 * sizeof(float));
+        tail_ += 4 * taken;
+        tailEnd_ = tail_;
+        return taken;
     }
     // Counts what the tail wrote and ends writing in place, giving the storage back to every
     // copy; the next line goes through addLine.

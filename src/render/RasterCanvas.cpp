@@ -315,48 +315,111 @@ void RasterCanvas::doDrawLines(const float* xy, std::size_t count, Color c) {
         return;
     }
     // doDrawLine's path for a solid hairline, with the pen settled once and the box touched
-    // once; a line reaching far out still goes through doDrawLine.
+    // once; a line reaching far out still goes through doDrawLine. What the loop carries from
+    // line to line is held in locals: the stamps' stores could otherwise be the members, so
+    // each would be read back from memory after every pixel.
     if (!(penSet_ && key == penKey_)) usePen(c, false);
     int minX = M::kWidthPx, minY = M::kHeightPx, maxX = -1, maxY = -1;
+    QRgb* const image = pixels();
+    const QRgb pen = penPixel_;
+    HairlineStamps& stamps = hairlineStamps();
+    bool endValid = lastEndValid_;
+    int endX = lastEndX_, endY = lastEndY_;
+    std::size_t skipped = 0, stamped = 0;
+    // Most of a hatch's pieces span a pixel or less: their patterns, looked up once per batch.
+    struct Near {
+        std::int32_t first, last;
+        std::size_t count;
+    };
+    Near nearby[3][3];
+    if (count >= 64) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const HairlineStamps::Pattern p = stamps.pattern(dx, dy);
+                nearby[dy + 1][dx + 1] = {p.count ? p.offsets[0] : 0,
+                                          p.count ? p.offsets[p.count - 1] : 0, p.count};
+            }
+    } else {
+        for (auto& row : nearby)
+            for (Near& n : row) n.count = 0;  // not looked up: the general way
+    }
     for (const float* l = xy; l != xy + 4 * count; l += 4) {
         const double ax = M::toPixelX(l[0]), ay = M::toPixelY(l[1]);
         const double bx = M::toPixelX(l[2]), by = M::toPixelY(l[3]);
         if (!(std::fabs(ax) <= kFar && std::fabs(ay) <= kFar && std::fabs(bx) <= kFar &&
               std::fabs(by) <= kFar)) {
+            lastEndValid_ = endValid;
+            lastEndX_ = endX;
+            lastEndY_ = endY;
             RasterCanvas::doDrawLine(l[0], l[1], l[2], l[3], c);
+            endValid = lastEndValid_;
+            endX = lastEndX_;
+            endY = lastEndY_;
             continue;
         }
         const int pax = snapToInt(ax), pay = snapToInt(ay);
         const int pbx = snapToInt(bx), pby = snapToInt(by);
-        if (lastEndValid_ && pax == lastEndX_ && pay == lastEndY_ && pbx == pax && pby == pay) {
-            ++linesSkipped_;
-            continue;
-        }
+        // A line of one pixel on the last line's end pixel paints nothing new. Tested without
+        // branching, as every test below on the way of the short lines a hatch draws: which of
+        // them a piece meets changes at random from piece to piece.
+        const bool onLastEnd =
+            endValid & (pax == endX) & (pay == endY) & (pbx == pax) & (pby == pay);
         const bool shortHairline = shortAndInside(pax, pay, pbx, pby);
-        lastEndX_ = pbx;
-        lastEndY_ = pby;
-        lastEndValid_ = shortHairline;
         if (shortHairline) {
             // Both ends are inside the image, so they bound what the line touches.
-            const auto [loX, hiX] = std::minmax(pax, pbx);
-            const auto [loY, hiY] = std::minmax(pay, pby);
-            minX = std::min(minX, loX);
-            maxX = std::max(maxX, hiX);
-            minY = std::min(minY, loY);
-            maxY = std::max(maxY, hiY);
-            const HairlineStamps::Pattern p = hairlineStamps().pattern(pbx - pax, pby - pay);
+            minX = std::min({minX, pax, pbx});
+            maxX = std::max({maxX, pax, pbx});
+            minY = std::min({minY, pay, pby});
+            maxY = std::max({maxY, pay, pby});
+            const int dx = pbx - pax, dy = pby - pay;
+            endX = pbx;
+            endY = pby;
+            endValid = true;
+            QRgb* const first = image + pay * kRowPixels + pax;
+            if (static_cast<unsigned>(dx + 1) < 3 && static_cast<unsigned>(dy + 1) < 3) {
+                const Near& n = nearby[dy + 1][dx + 1];
+                if (n.count - 1 < 2) {
+                    first[n.first] = pen;
+                    first[n.last] = pen;
+                    skipped += onLastEnd;
+                    stamped += !onLastEnd;
+                    continue;
+                }
+            }
+            const HairlineStamps::Pattern p = stamps.pattern(dx, dy);
+            if (p.count - 1 < 2) {
+                // One or two pixels; on the last end that one is painted already, so painting
+                // it again changes nothing.
+                first[p.offsets[0]] = pen;
+                first[p.offsets[p.count - 1]] = pen;
+                skipped += onLastEnd;
+                stamped += !onLastEnd;
+                continue;
+            }
+            if (onLastEnd) {
+                ++skipped;
+                continue;
+            }
             if (p.count > 0) {
-                QRgb* const first = pixels() + pay * kRowPixels + pax;
-                for (std::size_t i = 0; i < p.count; ++i) first[p.offsets[i]] = penPixel_;
-                ++linesStamped_;
+                for (std::size_t i = 0; i < p.count; ++i) first[p.offsets[i]] = pen;
+                ++stamped;
                 continue;
             }
         } else {
+            // Not short: not on the last end either, which lies inside the image.
+            endX = pbx;
+            endY = pby;
+            endValid = false;
             touch(pax, pay, pbx, pby);
         }
         if (pendingLines_.size() >= kMaxPendingLines) drawPendingLines();
         pendingLines_.append(QLineF(pax, pay, pbx, pby));
     }
+    lastEndValid_ = endValid;
+    lastEndX_ = endX;
+    lastEndY_ = endY;
+    linesSkipped_ += skipped;
+    linesStamped_ += stamped;
     if (maxX >= 0) touch(minX, minY, maxX, maxY);
 }
 

@@ -43,7 +43,8 @@ WholeFile readWholeFileOrWhy(const fs::path& path) {
     if (!S_ISREG(info.st_mode)) return failed(ReadFailure::NotAFile);
     if (static_cast<std::uintmax_t>(info.st_size) > kMaxDataFileBytes)
         return failed(ReadFailure::TooLarge);
-    std::string bytes(static_cast<std::size_t>(info.st_size), '\0');
+    // A byte of room beyond the size seen, so the read that finds the end needs no more room.
+    std::string bytes(static_cast<std::size_t>(info.st_size) + 1, '\0');
     std::size_t done = 0;
     for (;;) {
         // One byte beyond the size seen, to notice a file that grew meanwhile.

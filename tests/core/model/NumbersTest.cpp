@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <optional>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "model/Numbers.h"
 
@@ -161,6 +164,53 @@ TEST(ParseAnswerNumber, TheWholeAnswerMustBeANumber) {
         {"3.40282347e+38", 3.40282347e+38},
     };
     for (auto c : cases) EXPECT_EQ(parseAnswerNumber(c.text), c.value) << '"' << c.text << '"';
+}
+
+// A plain decimal is read in one step; the general reader must give the same double, sign of
+// zero included, and the forms around it ("5.", ".5", "+-1") must be judged as before.
+TEST(ParseAnswerNumber, PlainDecimalsReadAsTheGeneralReaderReadsThem) {
+    auto sameBits = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    std::vector<std::string> texts = {"-0",
+                                      "+0",
+                                      "0.000",
+                                      "-0.0",
+                                      "+5",
+                                      "5.",
+                                      ".5",
+                                      "-.5",
+                                      "+-1",
+                                      "1..2",
+                                      "00012.3400",
+                                      "-",
+                                      "+",
+                                      ".",
+                                      "1.2.3",
+                                      "9007199254740993",
+                                      "0.1000000000000000055511151231257827",
+                                      std::string(40, '9'),
+                                      std::string(41, '9'),
+                                      "1" + std::string(39, '0'),
+                                      "-" + std::string(39, '7')};
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> digit(0, 9), length(1, 12), form(0, 3);
+    for (int n = 0; n < 20000; ++n) {
+        std::string t = form(random) == 0 ? "-" : form(random) == 0 ? "+" : "";
+        for (int i = length(random); i > 0; --i) t += static_cast<char>('0' + digit(random));
+        if (form(random) != 0) {
+            t += '.';
+            for (int i = length(random); i > 0; --i) t += static_cast<char>('0' + digit(random));
+        }
+        texts.push_back(t);
+    }
+    for (const std::string& t : texts) {
+        const std::optional<double> read = parseAnswerNumber(t);
+        const double general = readLeadingNumber(t);
+        const bool whole = t.find_first_of("0123456789") != std::string::npos &&
+                           t.find("..") == std::string::npos &&
+                           t.find("1.2.") == std::string::npos && t.find("+-") == std::string::npos;
+        ASSERT_EQ(read.has_value(), whole) << '"' << t << '"';
+        if (read) EXPECT_TRUE(sameBits(*read, general)) << '"' << t << '"';
+    }
 }
 
 TEST(FormatNumber, SevenSignificantDigitsWithoutTrailingZeros) {

@@ -367,6 +367,41 @@ TEST(CanvasRecord, SeparateLinesAtOnceAreDrawnAndRecordedAsEachInTurn) {
     EXPECT_EQ(none.currentX(), 7.0f);
 }
 
+TEST(CanvasRecord, ThousandsOfLinesAtOnceAreStoredAsEachInTurnAcrossTheStoragesGrowth) {
+    // Hatch lines of thousands of pieces, now and then one joining the piece before it or of
+    // another colour, in batches that run past the end of the storage's room again and again:
+    // the runs and values stored must be those of the lines drawn one by one.
+    std::vector<float> xy;
+    std::vector<Color> colors;
+    for (int i = 0; i < 20000; ++i) {
+        const float x = static_cast<float>(i % 997) * 0.1f, y = static_cast<float>(i / 997);
+        const bool joins = i % 613 == 5 && !xy.empty();
+        xy.insert(xy.end(), {joins ? xy[xy.size() - 2] : x, joins ? xy.back() : y, x + 0.05f, y});
+        colors.push_back(i % 4999 == 17 ? kBlack : kWhite);
+    }
+    testing::RecordingCanvas whole, pieces;
+    const std::size_t batches[] = {1, 3, 700, 1500, 4096, 13700};
+    std::size_t from = 0;
+    for (std::size_t k = 0; from < colors.size(); ++k) {
+        // Each batch in one colour, as a hatch line is; a colour change ends a batch early.
+        std::size_t end = std::min(from + batches[k % std::size(batches)], colors.size());
+        for (std::size_t i = from + 1; i < end; ++i)
+            if (colors[i] != colors[from]) end = std::min(end, i);
+        whole.drawLines(xy.data() + 4 * from, end - from, colors[from]);
+        for (std::size_t i = from; i < end; ++i)
+            pieces.drawLine(xy[4 * i], xy[4 * i + 1], xy[4 * i + 2], xy[4 * i + 3], colors[from]);
+        from = end;
+    }
+    const PictureRecord& a = whole.record();
+    const PictureRecord& b = pieces.record();
+    ASSERT_EQ(a.valueEnd(), b.valueEnd());
+    EXPECT_TRUE(std::equal(a.storedValues(), a.storedValues() + a.valueEnd(), b.storedValues()));
+    ASSERT_EQ(a.storedRuns().size(), b.storedRuns().size());
+    EXPECT_TRUE(std::equal(a.storedRuns().begin(), a.storedRuns().end(), b.storedRuns().begin()));
+    EXPECT_GT(a.storedRuns().size(), 3u);
+    EXPECT_EQ(a.operationCount(), from);
+}
+
 TEST(CanvasRecord, EachLineKeepsThePenItWasDrawnWithWhenThePenChangesInTheMiddleOfARun) {
     // Three lines, a change, three more that carry on the same way: a curve joins each line to
     // the one before, a hatch leaves gaps.
