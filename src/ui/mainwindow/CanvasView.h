@@ -64,6 +64,9 @@ class CanvasView : public QWidget {
     const PreviewShape& preview() const { return preview_; }
     const std::optional<SnapTarget>& snapMarker() const { return marker_; }
 
+    // Where the record's lines lie, brought up to date: the view keeps it for its own drawing.
+    const RecordIndex& recordIndex() { return viewImage_.indexOf(canvas_.record()); }
+
     // The kept view image, for tests that ask how a frame came by it.
     const ViewImage& viewImage() const { return viewImage_; }
 
