@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -38,9 +39,16 @@ class DenseInk {
     }
     // Paints the ink gathered so far.
     void paint();
-    // Device pixels around a segment that its ink may reach at `width`: nothing farther from a
-    // segment than this differs from its stroke.
-    static int reach(double width) { return static_cast<int>(std::ceil(width / 2.0)) + 1; }
+    // How far apart, in device pixels, the points standing for a dense stretch of a pen `width`
+    // device pixels wide may be: the ink spreads over the pen's width, which hides where along
+    // the stretch it was left.
+    static double spacing(double width) { return std::clamp(width / 2.0, 0.5, 2.0); }
+    // Device pixels around a point of a dense stretch that its ink may reach at `width`: where
+    // it is left (within spacing() of a point), the pen's half width, and a pixel for
+    // antialiasing. Nothing farther from such points than this differs from their strokes.
+    static int reach(double width) {
+        return static_cast<int>(std::ceil(width / 2.0) + std::ceil(spacing(width))) + 1;
+    }
     // The buffer's margin around the area: ink of segments just beyond the area still spreads
     // into it.
     static constexpr int kMargin = 24;

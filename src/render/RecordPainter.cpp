@@ -291,9 +291,7 @@ bool drawIndexedRun(QPainter& p, const PictureRecord& record, const PictureRecor
     // Ink of another pen goes on before this run's strokes; this pen's waits for more of it.
     const QRgb penRgb = toQColor(run.pen->color).rgb();
     if (ink) ink->use(penRgb, penWidth);
-    // How far apart the points standing for a dense stretch may be: the pen's spread hides
-    // where along that stretch its ink lies.
-    const double spacing = std::clamp(penWidth / 2.0, 0.5, 2.0);
+    const double spacing = DenseInk::spacing(penWidth);
     // Dense: every pixel the chunk's strokes cover lies under two of them or more on average.
     const double crowded = std::max(0.5, penWidth / 2.0);
     const auto device = [&](float x, float y) {
@@ -347,8 +345,11 @@ bool drawIndexedRun(QPainter& p, const PictureRecord& record, const PictureRecor
             ink->use(penRgb, penWidth);
         }
         const std::size_t n = s1 - s0;
-        if (mean * static_cast<double>(n) <= spacing) {
-            // The whole chunk lies within that distance of its box's middle.
+        const double boxWidth = (static_cast<double>(chunk.box.right) - chunk.box.left) * perMm;
+        const double boxHeight = (static_cast<double>(chunk.box.top) - chunk.box.bottom) * perMm;
+        if (boxWidth * boxWidth + boxHeight * boxHeight <= 4 * spacing * spacing) {
+            // Every point of the chunk lies within `spacing` of its box's middle: its ink goes
+            // there, and its values are not read at all.
             const QPointF a = device(chunk.box.left, chunk.box.top);
             const QPointF b = device(chunk.box.right, chunk.box.bottom);
             ink->add((a.x() + b.x()) / 2, (a.y() + b.y()) / 2,

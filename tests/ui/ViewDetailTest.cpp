@@ -91,8 +91,8 @@ TEST(ViewDetailTest, WithoutDenseSegmentsTheIndexChangesNoPixel) {
 
 // A tight spiral of tiny segments (a hundred to a device pixel and more), with sparse lines and a
 // circle drawn before and after it in other pens. The picture read through the index differs from
-// the one drawn segment by segment only within DenseInk::reach of the spiral's device pixels
-// (and a pixel more, for where the ink of a stretch is placed); the spiral does show as ink.
+// the one drawn segment by segment only within DenseInk::reach of the spiral's device pixels; the
+// spiral does show as ink.
 TEST(ViewDetailTest, InkDiffersOnlyWhereSegmentsCrowd) {
     PictureRecord record;
     RecordPen white{0xFFFFFF, 1, kSolid}, red{0x0000FF, 1, kSolid}, green{0x00FF00, 2, kSolid};
@@ -114,7 +114,7 @@ TEST(ViewDetailTest, InkDiffersOnlyWhereSegmentsCrowd) {
         // The device pixels near the spiral's points.
         const ViewTransform t = transformOf(v);
         const double penWidth = std::max(v.zoom, 1.0 / v.dpr) * v.dpr;
-        const int reach = DenseInk::reach(penWidth) + 1;
+        const int reach = DenseInk::reach(penWidth);
         std::vector<char> near(static_cast<std::size_t>(ink.width() * ink.height()), 0);
         for (std::size_t i = 0; i < xs.size(); ++i) {
             const int px = static_cast<int>(std::floor(t.viewXOfMm(xs[i]) * v.dpr));
