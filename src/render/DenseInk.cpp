@@ -41,23 +41,21 @@ void DenseInk::paint() {
     const int x0 = std::max(0, minX_ - spread), x1 = std::min(width_ - 1, maxX_ + spread);
     const int y0 = std::max(0, minY_ - spread), y1 = std::min(height_ - 1, maxY_ + spread);
     const int w1 = x1 - x0 + 1, h1 = y1 - y0 + 1;
-    // Across: each row's ink summed over the pen's width, by running sums.
+    // Across: each row's ink summed over the pen's width, by differences of running sums over
+    // the row with the pen's reach either side (zeros beyond the buffer).
     rows_.assign(static_cast<std::size_t>(w1) * h1, 0.0f);
-    const auto inkAt = [&](int x, int y) -> float {
-        if (x < 0 || x >= width_) return 0.0f;
-        return ink_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + x];
-    };
+    const int lo = x0 - a - 1, span = w1 + 2 * a + 2;
+    std::vector<float> line(static_cast<std::size_t>(span), 0.0f);
+    std::vector<float> sums(static_cast<std::size_t>(span) + 1, 0.0f);
+    const int from = std::max(lo, 0), to = std::min(lo + span, width_);
     for (int y = y0; y <= y1; ++y) {
+        const float* in = ink_ + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
+        std::copy(in + from, in + to, line.begin() + (from - lo));
+        for (int j = 0; j < span; ++j) sums[j + 1] = sums[j] + line[j];
         float* out = rows_.data() + static_cast<std::size_t>(y - y0) * w1;
-        float run = 0;
-        for (int x = x0 - a; x < x0 + a; ++x) run += inkAt(x, y);
-        for (int x = x0; x <= x1; ++x) {
-            run += inkAt(x + a, y);
-            float sum = run;
-            if (f > 0) sum += f * (inkAt(x - a - 1, y) + inkAt(x + a + 1, y));
-            out[x - x0] = sum;
-            run -= inkAt(x - a, y);
-        }
+        for (int i = 0; i < w1; ++i) out[i] = sums[i + 2 * a + 2] - sums[i + 1];
+        if (f > 0)
+            for (int i = 0; i < w1; ++i) out[i] += f * (line[i] + line[i + 2 * a + 2]);
     }
     // Down: the same over the rows, then painted where the area is.
     const float scale = static_cast<float>(1.0 / w);
