@@ -42,7 +42,7 @@ class DenseInk {
     // How far apart, in device pixels, the points standing for a dense stretch of a pen `width`
     // device pixels wide may be: the ink spreads over the pen's width, which hides where along
     // the stretch it was left.
-    static double spacing(double width) { return std::clamp(width / 2.0, 0.5, 2.0); }
+    static double spacing(double width) { return std::clamp(width / 2.0, 0.5, 4.0); }
     // Device pixels around a point of a dense stretch that its ink may reach at `width`: where
     // it is left (within spacing() of a point), the pen's half width, and a pixel for
     // antialiasing. Nothing farther from such points than this differs from their strokes.

@@ -106,7 +106,8 @@ TEST(ViewDetailTest, InkDiffersOnlyWhereSegmentsCrowd) {
     record.addPolyline(xs.data(), ys.data(), xs.size(), white);
     record.addLine(-100, 5, 100, -2, green);
     record.addCircle(3, 1, 6, red);
-    const View views[] = {{1, 10, 5, 1}, {1, 10, 5, 2}, {4, -1500, -1000, 1}, {2, -400, -300, 2}};
+    const View views[] = {{1, 10, 5, 1},        {1, 10, 5, 2},      {4, -1500, -1000, 1},
+                          {4, -1500, -1000, 2}, {2, -400, -300, 2}, {0.25, 300, 200, 2}};
     for (const View& v : views) {
         SCOPED_TRACE(testing::Message() << "zoom " << v.zoom << " dpr " << v.dpr);
         const QImage ink = drawn(record, v, true), strokes = drawn(record, v, false);
