@@ -64,7 +64,8 @@ const Array& theArray() {
 
 const QSize kViewSize(973, 629);
 
-// zoom in 1/16ths, pan in view pixels, device pixel ratio.
+// zoom in 1/16ths, pan in view pixels, device pixel ratio, and whether the view reads the record
+// through its index (1, the program's path) or segment by segment (0, as before the index).
 ViewTransform viewOf(benchmark::State& st) {
     ViewTransform v;
     v.zoomAbout(486, 314, st.range(0) / 16.0);
@@ -77,16 +78,19 @@ void BM_ViewFrameAfresh(benchmark::State& st) {
     const Array& a = theArray();
     const ViewTransform v = viewOf(st);
     const double dpr = static_cast<double>(st.range(2));
+    // The index is kept with the view from frame to frame: built once, here.
+    ViewImage image;
+    image.setIndexed(st.range(3) != 0);
+    image.update(a.record(), v, kViewSize, dpr);
     for (auto _ : st) {
-        ViewImage image;
+        image.clear();
         benchmark::DoNotOptimize(image.update(a.record(), v, kViewSize, dpr).constBits());
     }
 }
 BENCHMARK(BM_ViewFrameAfresh)
-    ->ArgNames({"zoom16ths", "pan", "dpr"})
-    ->ArgsProduct({{1, 4, 16, 64, 1024}, {0}, {1, 2}})
-    ->Args({16, 300, 1})
-    ->Args({16, 300, 2})
+    ->ArgNames({"zoom16ths", "pan", "dpr", "indexed"})
+    ->ArgsProduct({{1, 4, 16, 64, 1024}, {0}, {1, 2}, {0, 1}})
+    ->ArgsProduct({{16}, {300}, {1, 2}, {0, 1}})
     ->Apply([](auto* b) { bench::timed(b); });
 
 // Panning by 8 view pixels a frame, as a drag does.
@@ -96,6 +100,7 @@ void BM_ViewFramePanning(benchmark::State& st) {
     ViewTransform v = viewOf(st);
     const double dpr = static_cast<double>(st.range(2));
     ViewImage image;
+    image.setIndexed(st.range(3) != 0);
     image.update(a.record(), v, kViewSize, dpr);
     int step = 0;
     for (auto _ : st) {
@@ -105,8 +110,8 @@ void BM_ViewFramePanning(benchmark::State& st) {
     if (image.last() != ViewImage::Last::Panned) st.SkipWithError("the frame was drawn afresh");
 }
 BENCHMARK(BM_ViewFramePanning)
-    ->ArgNames({"zoom16ths", "pan", "dpr"})
-    ->ArgsProduct({{4, 16, 64}, {0}, {1, 2}})
+    ->ArgNames({"zoom16ths", "pan", "dpr", "indexed"})
+    ->ArgsProduct({{4, 16, 64, 1024}, {0}, {1, 2}, {0, 1}})
     ->Apply([](auto* b) { bench::timed(b); });
 
 // The preview following the pointer: the kept view image copied to the window and a line over it.
@@ -144,6 +149,7 @@ void BM_ViewFirstFrameAfterArray(benchmark::State& st) {
     for (auto _ : st) {
         st.PauseTiming();
         ViewImage image;
+        image.setIndexed(st.range(3) != 0);
         image.update(a.before, v, kViewSize, dpr);
         st.ResumeTiming();
         benchmark::DoNotOptimize(image.update(a.record(), v, kViewSize, dpr).constBits());
@@ -151,10 +157,10 @@ void BM_ViewFirstFrameAfterArray(benchmark::State& st) {
     }
 }
 BENCHMARK(BM_ViewFirstFrameAfterArray)
-    ->ArgNames({"zoom16ths", "pan", "dpr"})
-    ->Args({16, 0, 2})
-    ->Args({16, 300, 1})
-    ->Args({64, 0, 1})
+    ->ArgNames({"zoom16ths", "pan", "dpr", "indexed"})
+    ->ArgsProduct({{16}, {0}, {2}, {0, 1}})
+    ->ArgsProduct({{16}, {300}, {1}, {0, 1}})
+    ->ArgsProduct({{64}, {0}, {1}, {0, 1}})
     ->Apply([](auto* b) { bench::timed(b); });
 
 // A command at 1:1 with the overlay off: the sine chain drawn as the document's step, through

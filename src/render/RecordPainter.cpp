@@ -7,9 +7,12 @@
 #include <QVarLengthArray>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "canvas/CanvasMapping.h"
+#include "render/DenseInk.h"
 #include "render/RasterCanvas.h"
+#include "view/RecordIndex.h"
 
 namespace moyan {
 
@@ -32,6 +35,16 @@ struct Placement {
     double boxLeft = kBoxMin, boxTop = kBoxMin, boxRight = kBoxMax, boxBottom = kBoxMax;
     double minPenWidth = 0.0;
     double merge = 0.0;
+    // A view's: where the record's lines lie, and the device pixels to one unit of the output,
+    // for culling whole chunks and leaving dense ones as ink (DenseInk).
+    const RecordIndex* index = nullptr;
+    double dpr = 1.0;
+    QRect deviceArea;
+    // The visible area in the 96-dpi picture's pixels: a chunk of lines farther from it than
+    // its pen reaches is passed over.
+    QRectF sight;
+    // Zeros for DenseInk, kept by the caller from frame to frame.
+    std::vector<float>* inkStorage = nullptr;
     QPointF operator()(const QPointF& px) const { return px * u + offset; }
     bool inBox(const QPointF& q) const {
         return q.x() >= boxLeft && q.x() <= boxRight && q.y() >= boxTop && q.y() <= boxBottom;
@@ -98,11 +111,22 @@ class LineBatch {
         if (lines_.size() >= 4096) flush();
     }
 
-  private:
+    // Qt strokes the lines of one drawLines call sixteen at a time as one outline, so where two
+    // lines of a group overlap (the joints of a curve) their edge is blended once, and twice
+    // across groups. A view hands Qt its lines in groups of whole sixteens of segments counted
+    // from the start of the part of the run being drawn, lines left out or not, so a view that
+    // leaves out the chunks out of sight (through the index) gives Qt the same groups of the
+    // lines that show, and the same pixels.
+    void segment(std::size_t k) {
+        if (s_.merge > 0.0 && k % kGroup == 0) flush();
+    }
     void flush() {
         if (!lines_.isEmpty()) p_.drawLines(lines_.data(), static_cast<int>(lines_.size()));
         lines_.clear();
     }
+
+  private:
+    static constexpr std::size_t kGroup = 16;
     QPainter& p_;
     Scale s_;
     QVarLengthArray<QLineF, 1024> lines_;
@@ -112,7 +136,9 @@ class LineBatch {
 
 // Joined lines as separate lines, for images: Qt's rasteriser strokes a long antialiased
 // polyline about three times slower, and the kept picture starts each line's dashes afresh too.
-void drawJoinedLines(QPainter& p, const float* v, std::size_t n, const Scale& s) {
+// `first` is the first segment's number in the part of the run being drawn (LineBatch::segment).
+void drawJoinedLines(QPainter& p, const float* v, std::size_t n, const Scale& s,
+                     std::size_t first = 0) {
     LineBatch batch(p, s);
     QPointF prev = toPixel(v[0], v[1]);
     if (s.merge <= 0.0) {
@@ -129,6 +155,7 @@ void drawJoinedLines(QPainter& p, const float* v, std::size_t n, const Scale& s)
     bool skipped = false;
     QPointF last;
     for (std::size_t i = 2; i + 1 < n; i += 2) {
+        batch.segment(first + i / 2 - 1);
         const QPointF next = toPixel(v[i], v[i + 1]);
         if (std::fabs(next.x() - prev.x()) < reach && std::fabs(next.y() - prev.y()) < reach) {
             last = next;
@@ -168,10 +195,12 @@ void drawPolyline(QPainter& p, const float* v, std::size_t n, const Scale& s) {
     flush();
 }
 
-void drawLines(QPainter& p, const float* v, std::size_t n, const Scale& s) {
+void drawLines(QPainter& p, const float* v, std::size_t n, const Scale& s, std::size_t first = 0) {
     LineBatch batch(p, s);
-    for (std::size_t i = 0; i + 3 < n; i += 4)
+    for (std::size_t i = 0; i + 3 < n; i += 4) {
+        batch.segment(first + i / 4);
         batch.add(toPixel(v[i], v[i + 1]), toPixel(v[i + 2], v[i + 3]));
+    }
 }
 
 void drawCircles(QPainter& p, const float* v, std::size_t n, const RecordPen& pen, const Scale& s) {
@@ -216,6 +245,142 @@ void drawText(QPainter& p, const PictureRecord::Run& run, const Scale& s) {
                QString::fromStdString(*run.text));
 }
 
+// Parts of a whole number of lines, circles and points alike, small enough that the user's stop
+// is heeded within a fraction of a second even on a large image.
+constexpr std::size_t kPart = 3 * 4096;
+
+// The widest pen, in device pixels, whose dense segments are left as ink.
+constexpr double kWidestInk = 32.0;
+
+// A run of lines through the index: chunks wholly out of sight are passed over, chunks of a
+// solid pen whose segments each fall within a device pixel and whose strokes would cover each
+// pixel two or more times on average are left as ink, and the rest is drawn as ever. False when the
+// index does not hold this part of the run.
+bool drawIndexedRun(QPainter& p, const PictureRecord& record, const PictureRecord::Run& run,
+                    const Placement& s, std::optional<DenseInk>& ink) {
+    const RecordIndex& index = *s.index;
+    const std::size_t offset = static_cast<std::size_t>(run.values - record.storedValues());
+    const RecordIndex::RunEntry* entry = index.runAt(offset);
+    if (!entry || entry->kind != run.kind) return false;
+    const std::size_t step = RecordIndex::stepOf(run.kind);
+    const bool polyline = run.kind == RecordKind::Polyline;
+    const std::size_t segFrom = (offset - entry->start) / step;
+    const std::size_t count =
+        polyline ? (run.valueCount >= 4 ? (run.valueCount - 2) / 2 : 0) : run.valueCount / 4;
+    const std::size_t segEnd = segFrom + count;
+    if (segEnd > entry->segments) return false;
+    const float* base = record.storedValues() + entry->start;
+    constexpr std::size_t K = RecordIndex::kChunk;
+
+    // Device pixels per millimetre, and the pen's width in device pixels.
+    const double perMm = M::kPxPerMm * s.u * s.dpr;
+    const double penWidth = std::max(run.pen->width * s.u, s.minPenWidth) * s.dpr;
+    const bool inkable = (run.pen->style == kSolid || run.pen->style == kInsideSolid) &&
+                         penWidth <= kWidestInk && p.device() &&
+                         p.device()->devType() == QInternal::Image;
+    // A segment reaches no farther than its square cap's corner, half the pen's width times
+    // the square root of two, and antialiasing a pixel beyond; a device pixel more for rounding.
+    const double room = (penWidth * 0.75 + 2.0) / s.dpr / s.u;
+    const double cullLeft = s.sight.left() - room, cullRight = s.sight.right() + room;
+    const double cullTop = s.sight.top() - room, cullBottom = s.sight.bottom() + room;
+    const auto disjoint = [&](const RecordIndex::Box& b) {
+        if (b.empty()) return true;
+        return M::toPixelX(b.right) < cullLeft || M::toPixelX(b.left) > cullRight ||
+               M::toPixelY(b.bottom) < cullTop || M::toPixelY(b.top) > cullBottom;
+    };
+    // Ink of another pen goes on before this run's strokes; this pen's waits for more of it.
+    const QRgb penRgb = toQColor(run.pen->color).rgb();
+    if (ink) ink->use(penRgb, penWidth);
+    const double spacing = DenseInk::spacing(penWidth);
+    // Dense: every pixel the chunk's strokes cover lies under two of them or more on average.
+    const double crowded = std::max(0.5, penWidth / 2.0);
+    const auto device = [&](float x, float y) {
+        return QPointF((M::toPixelX(x) * s.u + s.offset.x()) * s.dpr,
+                       (M::toPixelY(y) * s.u + s.offset.y()) * s.dpr);
+    };
+
+    // The parts the run is drawn in without the index (paintPlaced's kPart values each), whose
+    // bounds the strokes keep so that Qt is handed the same groups of lines.
+    const std::size_t part = polyline ? (kPart - 2) / 2 : kPart / 4;
+    std::size_t pendingFrom = segFrom, pendingTo = segFrom;
+    const auto flush = [&] {
+        while (pendingTo > pendingFrom) {
+            const std::size_t inPart = (pendingFrom - segFrom) % part;
+            const std::size_t to = std::min(pendingTo, pendingFrom + (part - inPart));
+            if (polyline)
+                drawJoinedLines(p, base + 2 * pendingFrom, 2 * (to - pendingFrom + 1), s, inPart);
+            else
+                drawLines(p, base + 4 * pendingFrom, 4 * (to - pendingFrom), s, inPart);
+            pendingFrom = to;
+        }
+    };
+    const auto skipTo = [&](std::size_t seg) {
+        flush();
+        pendingFrom = pendingTo = seg;
+    };
+    for (std::size_t c = segFrom / K; c * K < segEnd;) {
+        if (c % RecordIndex::kBlock == 0 &&
+            disjoint(index.blocks()[entry->firstBlock + c / RecordIndex::kBlock])) {
+            c += RecordIndex::kBlock;
+            skipTo(std::min(segEnd, c * K));
+            continue;
+        }
+        const RecordIndex::Chunk& chunk = index.chunks()[entry->firstChunk + c];
+        const std::size_t s0 = std::max(c * K, segFrom), s1 = std::min((c + 1) * K, segEnd);
+        const std::size_t whole = std::min((c + 1) * K, entry->segments) - c * K;
+        ++c;
+        if (disjoint(chunk.box)) {
+            skipTo(s1);
+            continue;
+        }
+        const double mean = chunk.length * perMm / static_cast<double>(whole);
+        if (!inkable || s0 != (c - 1) * K || s1 - s0 != whole || whole < 2 ||
+            !(chunk.longestStep * perMm < 1.0) || !(mean <= crowded)) {
+            pendingTo = s1;
+            continue;
+        }
+        skipTo(s1);
+        if (!ink) {
+            ink.emplace(*static_cast<QImage*>(p.device()), s.deviceArea, *s.inkStorage);
+            ink->use(penRgb, penWidth);
+        }
+        const std::size_t n = s1 - s0;
+        const double boxWidth = (static_cast<double>(chunk.box.right) - chunk.box.left) * perMm;
+        const double boxHeight = (static_cast<double>(chunk.box.top) - chunk.box.bottom) * perMm;
+        if (boxWidth * boxWidth + boxHeight * boxHeight <= 4 * spacing * spacing) {
+            // Every point of the chunk lies within `spacing` of its box's middle: its ink goes
+            // there, and its values are not read at all.
+            const QPointF a = device(chunk.box.left, chunk.box.top);
+            const QPointF b = device(chunk.box.right, chunk.box.bottom);
+            ink->add((a.x() + b.x()) / 2, (a.y() + b.y()) / 2,
+                     static_cast<float>(mean * static_cast<double>(n)));
+        } else if (polyline) {
+            // Points at most `spacing` apart along the chunk stand for the segments between
+            // them.
+            const std::size_t stride =
+                std::clamp<std::size_t>(static_cast<std::size_t>(spacing / mean), 1, n);
+            const float* v = base + 2 * s0;
+            QPointF prev = device(v[0], v[1]);
+            for (std::size_t k = 0; k < n;) {
+                const std::size_t next = std::min(n, k + stride);
+                const QPointF q = device(v[2 * next], v[2 * next + 1]);
+                ink->add((prev.x() + q.x()) / 2, (prev.y() + q.y()) / 2,
+                         static_cast<float>(mean * static_cast<double>(next - k)));
+                prev = q;
+                k = next;
+            }
+        } else {
+            const float* v = base + 4 * s0;
+            for (std::size_t k = 0; k < n; ++k, v += 4) {
+                const QPointF a = device(v[0], v[1]), b = device(v[2], v[3]);
+                ink->add((a.x() + b.x()) / 2, (a.y() + b.y()) / 2, static_cast<float>(mean));
+            }
+        }
+    }
+    flush();
+    return true;
+}
+
 }  // namespace
 
 void paintRecordBackground(QPainter& p, const PictureRecord& record, const QRectF& area) {
@@ -228,9 +393,6 @@ bool paintPlaced(QPainter& p, const PictureRecord& record, const Placement& s,
                  std::size_t fromValue, const KeepGoing& keepGoing) {
     // Vector files keep a curve as one polyline.
     const bool toImage = p.paintEngine() && p.paintEngine()->type() == QPaintEngine::Raster;
-    // Parts of a whole number of lines, circles and points alike, small enough that the user's
-    // stop is heeded within a fraction of a second even on a large image.
-    constexpr std::size_t kPart = 3 * 4096;
     const double total = static_cast<double>(std::max<std::size_t>(
         record.valueEnd() > fromValue ? record.valueEnd() - fromValue : 0, 1));
     std::size_t done = 0;
@@ -241,16 +403,27 @@ bool paintPlaced(QPainter& p, const PictureRecord& record, const Placement& s,
             stopped = true;
         return !stopped;
     };
+    std::optional<DenseInk> ink;
     p.save();
     record.forEachRun(
         [&](const PictureRecord::Run& run) {
             if (stopped) return;
+            const bool lines = run.kind == RecordKind::Polyline || run.kind == RecordKind::Lines;
+            // Ink gathered so far goes on before anything else is drawn over it.
+            if (ink && !(lines && s.index && toImage)) ink->paint();
             if (run.kind == RecordKind::Text) {
                 drawText(p, run, s);
                 goOn(run.valueCount);
                 return;
             }
             p.setPen(penOf(*run.pen, s));
+            if (s.index && toImage && lines) {
+                if (drawIndexedRun(p, record, run, s, ink)) {
+                    goOn(run.valueCount);
+                    return;
+                }
+                if (ink) ink->paint();
+            }
             if (run.kind == RecordKind::Points) {
                 // A point is a dot of the pen's width whatever its style.
                 QPen pen = p.pen();
@@ -287,6 +460,7 @@ bool paintPlaced(QPainter& p, const PictureRecord& record, const Placement& s,
             }
         },
         fromValue);
+    if (ink) ink->paint();
     p.restore();
     return !stopped;
 }
@@ -301,7 +475,8 @@ bool paintRecord(QPainter& p, const PictureRecord& record, double unitsPerPixel,
 }
 
 void paintRecordView(QPainter& p, const PictureRecord& record, double zoom, QPointF offset,
-                     const QRectF& visible, std::size_t fromValue) {
+                     const QRectF& visible, std::size_t fromValue, const RecordIndex* index,
+                     std::vector<float>* inkStorage) {
     Placement s;
     s.u = zoom;
     s.offset = offset;
@@ -316,6 +491,19 @@ void paintRecordView(QPainter& p, const PictureRecord& record, double zoom, QPoi
         1.0 / std::max(1.0, p.device() ? p.device()->devicePixelRatioF() : 1.0);
     s.minPenWidth = deviceUnit;
     s.merge = deviceUnit / 2.0;
+    s.index = index;
+    std::vector<float> ownInk;
+    s.inkStorage = inkStorage ? inkStorage : &ownInk;
+    s.dpr = 1.0 / deviceUnit;
+    s.sight = QRectF(
+        QPointF((visible.left() - offset.x()) / zoom, (visible.top() - offset.y()) / zoom),
+        QPointF((visible.right() - offset.x()) / zoom, (visible.bottom() - offset.y()) / zoom));
+    // The device pixels the visible area covers, whole or in part.
+    const QRectF d(visible.topLeft() * s.dpr, visible.size() * s.dpr);
+    s.deviceArea =
+        QRect(QPoint(static_cast<int>(std::floor(d.left())), static_cast<int>(std::floor(d.top()))),
+              QPoint(static_cast<int>(std::ceil(d.right())) - 1,
+                     static_cast<int>(std::ceil(d.bottom())) - 1));
     paintPlaced(p, record, s, fromValue, {});
 }
 

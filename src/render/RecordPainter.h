@@ -4,9 +4,11 @@
 #include <QImage>
 #include <QPainter>
 #include <cstddef>
+#include <vector>
 
 #include "record/PictureRecord.h"
 #include "render/KeepGoing.h"
+#include "view/RecordIndex.h"
 
 namespace moyan {
 
@@ -23,8 +25,16 @@ bool paintRecord(QPainter& p, const PictureRecord& record, double unitsPerPixel,
 // `p`'s units. Only what reaches `visible` (in the same units) is handed to Qt, pens are at least
 // one device pixel wide, and consecutive points within half a device pixel merge, so a curve of
 // a million segments zoomed out costs what its visible pixels cost.
+//
+// With an index of the record (up to date with it) on an image, the lines are read chunk by
+// chunk: chunks wholly out of sight are passed over unread, and a chunk of a solid pen whose
+// segments each fall within one device pixel, at two or more to a pixel on average, is painted as
+// ink (DenseInk) instead of stroke by stroke. The picture then differs from the one drawn without
+// the index only within DenseInk::reach(pen width) device pixels of such chunks' segments.
+// `inkStorage`, if given, is DenseInk's storage kept from call to call.
 void paintRecordView(QPainter& p, const PictureRecord& record, double zoom, QPointF offset,
-                     const QRectF& visible, std::size_t fromValue = 0);
+                     const QRectF& visible, std::size_t fromValue = 0,
+                     const RecordIndex* index = nullptr, std::vector<float>* inkStorage = nullptr);
 
 // Fills `area` with the record's background colour.
 void paintRecordBackground(QPainter& p, const PictureRecord& record, const QRectF& area);

@@ -15,11 +15,12 @@ void ViewImage::drawArea(const PictureRecord& record, const QRectF& area, std::s
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     paintRecordView(p, record, view_.zoom(), QPointF(view_.offsetX(), view_.offsetY()), area,
-                    fromValue);
+                    fromValue, indexed_ ? &index_ : nullptr, &ink_);
 }
 
 const QImage& ViewImage::update(const PictureRecord& record, const ViewTransform& view, QSize size,
                                 double dpr) {
+    if (indexed_) index_.update(record);
     const QSize pixels(static_cast<int>(std::lround(size.width() * dpr)),
                        static_cast<int>(std::lround(size.height() * dpr)));
     const bool sameFrame = !image_.isNull() && image_.size() == pixels &&

@@ -6,6 +6,7 @@
 #include <QSize>
 
 #include "record/PictureRecord.h"
+#include "view/RecordIndex.h"
 #include "view/ViewTransform.h"
 
 namespace moyan {
@@ -21,6 +22,16 @@ class ViewImage {
                          double dpr);
     // Forgets the image, so the next update draws afresh.
     void clear() { image_ = QImage(); }
+    // Off, the record is drawn without its index, segment by segment as before; for comparing.
+    void setIndexed(bool on) {
+        indexed_ = on;
+        clear();
+    }
+    // The index brought up to `record`, for snapping to what the view shows.
+    const RecordIndex& indexOf(const PictureRecord& record) {
+        index_.update(record);
+        return index_;
+    }
     // How the last update came by its image, for tests and benchmarks.
     enum class Last { Kept, Added, Panned, Afresh };
     Last last() const { return last_; }
@@ -30,6 +41,9 @@ class ViewImage {
 
     QImage image_;
     PictureRecord drawn_;
+    RecordIndex index_;
+    bool indexed_ = true;
+    std::vector<float> ink_;
     ViewTransform view_;
     Last last_ = Last::Afresh;
 };

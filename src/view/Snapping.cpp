@@ -30,21 +30,27 @@ class Nearest {
 }  // namespace
 
 std::optional<SnapTarget> snapTarget(float x, float y, const SnapOptions& options,
-                                     const DrawingState& state, const PictureRecord& record) {
+                                     const DrawingState& state, const PictureRecord& record,
+                                     const RecordIndex* index) {
     if (!std::isfinite(x) || !std::isfinite(y)) return std::nullopt;
     if (options.reachMm > 0.0) {
         Nearest nearest(x, y, options.reachMm);
         const int n = std::min<int>(state.figureCount, static_cast<int>(state.figureX.size()) - 1);
         for (int i = 1; i <= n; ++i)
             nearest.offer(state.figureX[i], state.figureY[i], SnapKind::Vertex);
-        record.forEachRun([&](const PictureRecord::Run& run) {
-            if (run.kind != RecordKind::Lines && run.kind != RecordKind::Polyline) return;
-            // Every value pair of a polyline is the end of a segment, and so is every pair of a
-            // set of separate lines.
-            const float* v = run.values;
-            for (std::size_t i = 0; i + 1 < run.valueCount; i += 2)
-                nearest.offer(v[i], v[i + 1], SnapKind::LineEnd);
-        });
+        if (index && index->covers(record)) {
+            if (const auto end = index->nearestLineEnd(record, x, y, options.reachMm))
+                nearest.offer(end->first, end->second, SnapKind::LineEnd);
+        } else {
+            record.forEachRun([&](const PictureRecord::Run& run) {
+                if (run.kind != RecordKind::Lines && run.kind != RecordKind::Polyline) return;
+                // Every value pair of a polyline is the end of a segment, and so is every pair of a
+                // set of separate lines.
+                const float* v = run.values;
+                for (std::size_t i = 0; i + 1 < run.valueCount; i += 2)
+                    nearest.offer(v[i], v[i + 1], SnapKind::LineEnd);
+            });
+        }
         if (nearest.found()) return nearest.found();
     }
     if (options.gridMm > 0.0) {

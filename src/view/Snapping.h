@@ -5,6 +5,7 @@
 
 #include "model/DrawingState.h"
 #include "record/PictureRecord.h"
+#include "view/RecordIndex.h"
 
 namespace moyan {
 
@@ -27,7 +28,10 @@ struct SnapOptions {
 // Where a press at (x, y) lands with snapping on: the nearest of the current figure's vertices
 // and the ends of the recorded lines within reach (a vertex before a line's end at the same
 // distance); failing that, the nearest grid node when a grid is given; nothing otherwise.
+// With an index that covers the record, the line ends are read only where its boxes come within
+// reach, with the same answer.
 std::optional<SnapTarget> snapTarget(float x, float y, const SnapOptions& options,
-                                     const DrawingState& state, const PictureRecord& record);
+                                     const DrawingState& state, const PictureRecord& record,
+                                     const RecordIndex* index = nullptr);
 
 }  // namespace moyan

@@ -72,6 +72,8 @@ class CanvasView : public QWidget {
     bool spaceHeld() const { return spaceHeld_; }
     // Whether the pointer is over the view.
     bool pointerOver() const { return pointer_.has_value(); }
+    // Where the record's lines lie, brought up to date: the view keeps it for its own drawing.
+    const RecordIndex& recordIndex() { return viewImage_.indexOf(canvas_.record()); }
 
     // The kept view image, for tests that ask how a frame came by it.
     const ViewImage& viewImage() const { return viewImage_; }

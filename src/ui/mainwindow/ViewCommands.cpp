@@ -45,7 +45,7 @@ void bindViewCommands(Form1& w) {
         SnapOptions options;
         options.reachMm = reachMm;
         if (view.gridShown()) options.gridMm = gridSpacingMm(view.view().zoom());
-        return snapTarget(x, y, options, w.state(), w.canvas().record());
+        return snapTarget(x, y, options, w.state(), w.canvas().record(), &view.recordIndex());
     });
     view.setPreviewSource([&w](float x, float y, bool dragging) {
         return previewFor(w.state(), w.canvas().enabled(), dragging, x, y);
