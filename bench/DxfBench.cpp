@@ -9,7 +9,6 @@
 #include <malloc.h>
 #include <unistd.h>
 
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -17,39 +16,24 @@
 #include <memory>
 #include <string>
 
+#include "ArrayDrawing.h"
 #include "BenchSupport.h"
 #include "document/Document.h"
 #include "dxf/DxfOpen.h"
 #include "dxf/DxfWriter.h"
 #include "render/RasterCanvas.h"
-#include "transform/Arrays.h"
 
 namespace {
 
 using namespace moyan;
 
-// The drawing, made once: the figure and the array's answers as in the undo benchmark.
+// The drawing, made once, and its DXF file.
 struct ArrayDrawing {
-    bench::RecordingCanvas canvas;
+    const PictureRecord& record = bench::circularArrayRecord();
     std::filesystem::path file = std::filesystem::temp_directory_path() /
                                  ("moyan-bench-" + std::to_string(::getpid()) + ".dxf");
 
-    ArrayDrawing() {
-        canvas.keep = false;
-        DrawingState state;
-        ProgramSettings settings;
-        for (int i = 0; i < kListCapacity; ++i) {
-            const double a = 2 * M_PI * i / kListCapacity;
-            const float r = 20.0f + 5.0f * static_cast<float>(std::sin(a * 7));
-            if (!state.addFigureVertex(30.0f + r * static_cast<float>(std::cos(a)),
-                                       r * static_cast<float>(std::sin(a))))
-                std::abort();
-        }
-        bench::ScriptedDialogs answers({"1", "0", "0"}, {MessageAnswer::Yes});
-        CommandContext ctx{state, canvas, answers, settings};
-        circularArray(ctx);
-        write();
-    }
+    ArrayDrawing() { write(); }
     ~ArrayDrawing() { std::filesystem::remove(file); }
 
     // Returns the heap in use at its highest while writing, beyond what was in use before.
@@ -57,7 +41,7 @@ struct ArrayDrawing {
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
         const std::size_t before = mallinfo2().uordblks;
         std::size_t peak = before;
-        const bool ok = dxf::writeDxf(canvas.record(), [&](std::string_view b) {
+        const bool ok = dxf::writeDxf(record, [&](std::string_view b) {
             peak = std::max<std::size_t>(peak, mallinfo2().uordblks);
             return static_cast<bool>(out.write(b.data(), static_cast<std::streamsize>(b.size())));
         });
@@ -75,8 +59,8 @@ void BM_DxfExportArray360x10000(benchmark::State& st) {
     ArrayDrawing& d = drawing();
     std::size_t extra = 0;
     for (auto _ : st) extra = std::max(extra, d.write());
-    st.counters["segments"] = static_cast<double>(d.canvas.record().operationCount());
-    st.counters["record_bytes"] = static_cast<double>(d.canvas.record().bytes());
+    st.counters["segments"] = static_cast<double>(d.record.operationCount());
+    st.counters["record_bytes"] = static_cast<double>(d.record.bytes());
     st.counters["writer_heap_bytes"] = static_cast<double>(extra);
     st.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(d.file));
 }

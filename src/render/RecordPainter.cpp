@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "canvas/CanvasMapping.h"
+#include "render/CutBox.h"
 #include "render/DenseInk.h"
 #include "render/RasterCanvas.h"
 #include "view/RecordIndex.h"
@@ -20,11 +21,6 @@ namespace {
 
 using M = CanvasMapping;
 
-// Qt's rasteriser overflows far from the picture; nothing that far can show, so segments are
-// cut to a box well around what shows and circles beyond it are left out, as on the kept picture.
-constexpr double kBoxMin = -4000.0, kBoxMax = 5000.0;
-constexpr double kFar = 1.0e5;
-
 // Where the record's 96-dpi pixels go on the output: pixel p at p * u + offset; the box (in
 // 96-dpi pixels) outside which nothing shows; the thinnest pen in output units; and, when
 // above 0, the output distance within which consecutive points of a line merge (the level of
@@ -32,7 +28,7 @@ constexpr double kFar = 1.0e5;
 struct Placement {
     double u = 1.0;
     QPointF offset;
-    double boxLeft = kBoxMin, boxTop = kBoxMin, boxRight = kBoxMax, boxBottom = kBoxMax;
+    CutBox box;
     double minPenWidth = 0.0;
     double merge = 0.0;
     // A view's: where the record's lines lie, and the device pixels to one unit of the output,
@@ -46,37 +42,16 @@ struct Placement {
     // Zeros for DenseInk, kept by the caller from frame to frame.
     std::vector<float>* inkStorage = nullptr;
     QPointF operator()(const QPointF& px) const { return px * u + offset; }
-    bool inBox(const QPointF& q) const {
-        return q.x() >= boxLeft && q.x() <= boxRight && q.y() >= boxTop && q.y() <= boxBottom;
-    }
+    bool inBox(const QPointF& q) const { return box.contains(q.x(), q.y()); }
 };
 using Scale = Placement;
 
-// Liang-Barsky: cuts a..b to the box; false when nothing of it is inside.
+// Cuts a..b to the box; false when nothing of it is inside.
 bool clipToBox(QPointF& a, QPointF& b, const Placement& s) {
-    if (!std::isfinite(a.x()) || !std::isfinite(a.y()) || !std::isfinite(b.x()) ||
-        !std::isfinite(b.y()))
-        return false;
-    double t0 = 0.0, t1 = 1.0;
-    const double dx = b.x() - a.x(), dy = b.y() - a.y();
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {a.x() - s.boxLeft, s.boxRight - a.x(), a.y() - s.boxTop,
-                         s.boxBottom - a.y()};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0.0) {
-            if (q[i] < 0.0) return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0.0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 > t1) return false;
-    }
-    const QPointF a0 = a;
-    a = QPointF(a0.x() + t0 * dx, a0.y() + t0 * dy);
-    b = QPointF(a0.x() + t1 * dx, a0.y() + t1 * dy);
+    double ax = a.x(), ay = a.y(), bx = b.x(), by = b.y();
+    if (!s.box.clip(ax, ay, bx, by)) return false;
+    a = QPointF(ax, ay);
+    b = QPointF(bx, by);
     return true;
 }
 
@@ -210,16 +185,7 @@ void drawCircles(QPainter& p, const float* v, std::size_t n, const RecordPen& pe
         double r = M::toPixelLength(std::fabs(static_cast<double>(v[i + 2])));
         // "Inside solid" keeps a wide stroke within the circle's outline.
         if (pen.style == kInsideSolid) r = std::max(0.0, r - (pen.width - 1) / 2.0);
-        if (!std::isfinite(r) || r > kFar || !std::isfinite(c.x()) || !std::isfinite(c.y()) ||
-            std::fabs(c.x()) > kFar || std::fabs(c.y()) > kFar)
-            continue;
-        // Wholly beyond the box, or the box wholly inside it: nothing of it shows.
-        const double nearX = std::clamp(c.x(), s.boxLeft, s.boxRight) - c.x();
-        const double nearY = std::clamp(c.y(), s.boxTop, s.boxBottom) - c.y();
-        if (std::hypot(nearX, nearY) > r + pen.width) continue;
-        const double farX = std::max(std::fabs(s.boxLeft - c.x()), std::fabs(s.boxRight - c.x()));
-        const double farY = std::max(std::fabs(s.boxTop - c.y()), std::fabs(s.boxBottom - c.y()));
-        if (std::hypot(farX, farY) < r - pen.width) continue;
+        if (!s.box.circleShows(c.x(), c.y(), r, pen.width)) continue;
         p.drawEllipse(s(c), r * s.u, r * s.u);
     }
 }
@@ -483,10 +449,10 @@ void paintRecordView(QPainter& p, const PictureRecord& record, double zoom, QPoi
     // Room for the widest pen and a text's extent; beyond it nothing reaches the visible area.
     constexpr double kRoom = 64.0;
     const QRectF box = visible.adjusted(-kRoom, -kRoom, kRoom, kRoom);
-    s.boxLeft = (box.left() - offset.x()) / zoom - kRoom;
-    s.boxRight = (box.right() - offset.x()) / zoom + kRoom;
-    s.boxTop = (box.top() - offset.y()) / zoom - kRoom;
-    s.boxBottom = (box.bottom() - offset.y()) / zoom + kRoom;
+    s.box.left = (box.left() - offset.x()) / zoom - kRoom;
+    s.box.right = (box.right() - offset.x()) / zoom + kRoom;
+    s.box.top = (box.top() - offset.y()) / zoom - kRoom;
+    s.box.bottom = (box.bottom() - offset.y()) / zoom + kRoom;
     const double deviceUnit =
         1.0 / std::max(1.0, p.device() ? p.device()->devicePixelRatioF() : 1.0);
     s.minPenWidth = deviceUnit;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "canvas/CanvasMapping.h"
+#include "render/CutBox.h"
 
 namespace moyan::vector {
 
@@ -13,54 +14,19 @@ namespace {
 
 using M = CanvasMapping;
 
-// As on the canvas's painter: Qt's rasteriser overflows far from the picture, so segments are
-// cut to a box well around what shows (in 96-dpi pixels) and circles far beyond it left out.
-constexpr double kBoxMin = -4000.0, kBoxMax = 5000.0;
-constexpr double kFar = 1.0e5;
-
-bool inBox(double px, double py) {
-    return px >= kBoxMin && px <= kBoxMax && py >= kBoxMin && py <= kBoxMax;
-}
-
-// Liang-Barsky in pixels: cuts a..b to the box; false when nothing of it is inside.
-bool clipToBox(double& ax, double& ay, double& bx, double& by) {
-    if (!std::isfinite(ax) || !std::isfinite(ay) || !std::isfinite(bx) || !std::isfinite(by))
-        return false;
-    double t0 = 0.0, t1 = 1.0;
-    const double dx = bx - ax, dy = by - ay;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {ax - kBoxMin, kBoxMax - ax, ay - kBoxMin, kBoxMax - ay};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0.0) {
-            if (q[i] < 0.0) return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0.0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 > t1) return false;
-    }
-    const double x0 = ax, y0 = ay;
-    ax = x0 + t0 * dx;
-    ay = y0 + t0 * dy;
-    bx = x0 + t1 * dx;
-    by = y0 + t1 * dy;
-    return true;
-}
+constexpr CutBox kBox;
 
 // Cuts the segment at the box and hands what is left on, in millimetres.
 void cut(RecordVisitor& visitor, const float* a, const float* b) {
     double ax = M::toPixelX(a[0]), ay = M::toPixelY(a[1]);
     double bx = M::toPixelX(b[0]), by = M::toPixelY(b[1]);
-    if (!clipToBox(ax, ay, bx, by)) return;
+    if (!kBox.clip(ax, ay, bx, by)) return;
     const auto mmX = [](double px) { return M::kLeftMm + px / M::kPxPerMm; };
     const auto mmY = [](double py) { return M::kTopMm - py / M::kPxPerMm; };
     visitor.cutSegment(mmX(ax), mmY(ay), mmX(bx), mmY(by));
 }
 
-bool pointInBox(const float* xy) { return inBox(M::toPixelX(xy[0]), M::toPixelY(xy[1])); }
+bool pointInBox(const float* xy) { return kBox.contains(M::toPixelX(xy[0]), M::toPixelY(xy[1])); }
 
 }  // namespace
 
@@ -195,16 +161,7 @@ bool visitRecord(const PictureRecord& record, RecordVisitor& visitor, const Keep
                     const bool inside = pen.style == kInsideSolid && pen.width > 1;
                     if (inside) r = std::max(0.0, r - (pen.width - 1) / 2.0);
                     goOn(3);
-                    if (!std::isfinite(r) || r > kFar || !std::isfinite(cx) || !std::isfinite(cy) ||
-                        std::fabs(cx) > kFar || std::fabs(cy) > kFar)
-                        continue;
-                    // Wholly beyond the box, or the box wholly inside it: nothing of it shows.
-                    const double nearX = std::clamp(cx, kBoxMin, kBoxMax) - cx;
-                    const double nearY = std::clamp(cy, kBoxMin, kBoxMax) - cy;
-                    if (std::hypot(nearX, nearY) > r + pen.width) continue;
-                    const double farX = std::max(std::fabs(kBoxMin - cx), std::fabs(kBoxMax - cx));
-                    const double farY = std::max(std::fabs(kBoxMin - cy), std::fabs(kBoxMax - cy));
-                    if (std::hypot(farX, farY) < r - pen.width) continue;
+                    if (!kBox.circleShows(cx, cy, r, pen.width)) continue;
                     visitor.circle(
                         v[i], v[i + 1],
                         inside ? r / M::kPxPerMm : std::fabs(static_cast<double>(v[i + 2])));
