@@ -2,10 +2,16 @@
 #include "fillwindow/HatchFill.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <iterator>
+#include <limits>
 #include <optional>
 #include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "dialogs/Ask.h"
 #include "fillwindow/FillWindowTexts.h"
@@ -250,6 +256,151 @@ class EdgeSweep {
     std::vector<int> active_, joining_, merged_;
 };
 
+// True when some edge of the figure is vertical: only such an edge makes the fill nudge a
+// vertex, which changes the edges on either side of it while the lines are drawn.
+bool hasVerticalEdge(const DrawingState& s) {
+    const int n = s.figureCount;
+    for (int i = 1; i <= n; ++i)
+        if (s.figureX[i] == s.figureX[i < n ? i + 1 : 1]) return true;
+    return false;
+}
+
+// The crossings of lines in order of rising intercept with a figure that has no vertical edge,
+// so that no vertex is ever nudged and what each edge contributes can be worked out once, up
+// front: EdgeCrossings::learn's arithmetic, step for step. The lines are taken in blocks; every
+// edge a line of the block may meet is laid out once per block, side by side with the others in
+// order around the outline (so the crossings still come in a few stretches along the line), and
+// each line tests them all in a loop without branches, four at a time where the processor can.
+// An edge tested at a line outside its intercept range, widened as EdgeSweep widens it, fails
+// the edge test: both differences then have one sign and their product is too large to
+// underflow to zero. So testing a block's edges at each of its lines finds what testing only
+// the edges near each line finds.
+class BlockCrossings {
+  public:
+    static constexpr int kBlockLines = 8;
+
+    BlockCrossings(const DrawingState& s, const std::vector<float>& b, float k)
+        : k_(k), edges_(static_cast<std::size_t>(s.figureCount) + 1) {
+        const auto& fx = s.figureX;
+        const auto& fy = s.figureY;
+        const int n = s.figureCount;
+        byLow_.reserve(static_cast<std::size_t>(n));
+        for (int i = 1; i <= n; ++i) {
+            const int j = i < n ? i + 1 : 1;
+            if (std::isnan(b[i]) || std::isnan(b[j])) continue;  // such an edge meets no line
+            const float ke = (fy[i] - fy[j]) / (fx[i] - fx[j]);
+            const int from = i < n ? i : j;
+            Edge& e = edges_[static_cast<std::size_t>(i)];
+            e.bi = b[i];
+            e.bj = b[j];
+            e.lowerEnd = lowerOf(b[i], b[j]);
+            e.be = fy[from] - ke * fx[from];
+            // A parallel edge has a gap of exactly zero, so its X is not finite and it is left
+            // out as crossEdge leaves it out.
+            e.slopeGap = ke - k;
+            constexpr double kHair = 1e-20;  // as EdgeSweep's
+            e.hi = std::max(b[i], b[j]) + kHair;
+            byLow_.push_back({std::min(b[i], b[j]) - kHair, i});
+        }
+        std::sort(byLow_.begin(), byLow_.end(),
+                  [](const Low& p, const Low& q) { return p.lo < q.lo; });
+    }
+
+    // Lays out the edges that lines with intercepts from `first` to `last` may meet. The
+    // intercepts must not fall from one block to the next.
+    void startBlock(float first, float last) {
+        const double from = first, to = last;
+        std::erase_if(current_,
+                      [&](int i) { return edges_[static_cast<std::size_t>(i)].hi < from; });
+        joining_.clear();
+        for (; next_ < byLow_.size() && byLow_[next_].lo <= to; ++next_) {
+            const int i = byLow_[next_].first;
+            if (!(edges_[static_cast<std::size_t>(i)].hi < from)) joining_.push_back(i);
+        }
+        if (!joining_.empty()) {
+            std::sort(joining_.begin(), joining_.end());
+            merged_.clear();
+            std::merge(current_.begin(), current_.end(), joining_.begin(), joining_.end(),
+                       std::back_inserter(merged_));
+            current_.swap(merged_);
+        }
+        // Padded to whole groups of four with edges whose test fails (NaN intercepts).
+        const std::size_t count = (current_.size() + 3) / 4 * 4;
+        for (auto* v : {&bi_, &bj_, &lowerEnd_, &be_, &slopeGap_})
+            v->assign(count, std::numeric_limits<float>::quiet_NaN());
+        for (std::size_t at = 0; at < current_.size(); ++at) {
+            const Edge& e = edges_[static_cast<std::size_t>(current_[at])];
+            bi_[at] = e.bi;
+            bj_[at] = e.bj;
+            lowerEnd_[at] = e.lowerEnd;
+            be_[at] = e.be;
+            slopeGap_[at] = e.slopeGap;
+        }
+    }
+
+    // The crossings of the line y = k * x + c, one of the block's, in the order of the edges.
+    void crossAll(float c, std::vector<HatchPoint>& out) const {
+        const std::size_t count = bi_.size();
+        out.resize(count);
+        HatchPoint* const found = out.data();
+        std::size_t kept = 0;
+        std::size_t at = 0;
+#if defined(__SSE2__)
+        // The same single-precision operations as below, four edges at a time.
+        const __m128 vc = _mm_set1_ps(c), vk = _mm_set1_ps(k_), zero = _mm_setzero_ps();
+        const __m128 largest = _mm_set1_ps(FLT_MAX);
+        const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
+        for (; at < count; at += 4) {
+            const __m128 bi = _mm_loadu_ps(&bi_[at]), bj = _mm_loadu_ps(&bj_[at]);
+            const __m128 product = _mm_mul_ps(_mm_sub_ps(bj, vc), _mm_sub_ps(bi, vc));
+            __m128 hit = _mm_cmple_ps(product, zero);
+            hit = _mm_andnot_ps(_mm_cmpeq_ps(_mm_loadu_ps(&lowerEnd_[at]), vc), hit);
+            const __m128 x =
+                _mm_div_ps(_mm_sub_ps(vc, _mm_loadu_ps(&be_[at])), _mm_loadu_ps(&slopeGap_[at]));
+            const __m128 y = _mm_add_ps(_mm_mul_ps(vk, x), vc);
+            hit = _mm_and_ps(hit, _mm_cmple_ps(_mm_and_ps(x, magnitude), largest));
+            hit = _mm_and_ps(hit, _mm_cmple_ps(_mm_and_ps(y, magnitude), largest));
+            const int mask = _mm_movemask_ps(hit);
+            // Each point is written, and kept only when it counts: no branch to mispredict.
+            const __m128 low = _mm_unpacklo_ps(x, y), high = _mm_unpackhi_ps(x, y);
+            _mm_storel_pi(reinterpret_cast<__m64*>(found + kept), low);
+            kept += mask & 1;
+            _mm_storeh_pi(reinterpret_cast<__m64*>(found + kept), low);
+            kept += (mask >> 1) & 1;
+            _mm_storel_pi(reinterpret_cast<__m64*>(found + kept), high);
+            kept += (mask >> 2) & 1;
+            _mm_storeh_pi(reinterpret_cast<__m64*>(found + kept), high);
+            kept += (mask >> 3) & 1;
+        }
+#endif
+        for (; at < count; ++at) {
+            const bool meets = (bj_[at] - c) * (bi_[at] - c) <= 0.0f && !(lowerEnd_[at] == c);
+            const float x = (c - be_[at]) / slopeGap_[at];
+            const float y = k_ * x + c;
+            found[kept] = {x, y};
+            kept += meets && std::isfinite(x) && std::isfinite(y);
+        }
+        out.resize(kept);
+    }
+
+  private:
+    struct Edge {
+        float bi = 0, bj = 0, lowerEnd = 0, be = 0, slopeGap = 0;
+        double hi = 0;
+    };
+    struct Low {
+        double lo;
+        int first;
+    };
+
+    float k_;
+    std::vector<Edge> edges_;
+    std::vector<Low> byLow_;
+    std::size_t next_ = 0;
+    std::vector<int> current_, joining_, merged_;
+    std::vector<float> bi_, bj_, lowerEnd_, be_, slopeGap_;
+};
+
 struct InterceptRange {
     float lowest, highest;
 };
@@ -299,13 +450,28 @@ HatchOutcome hatchFigure(CommandContext& ctx, float d, float angleDegrees) {
     const auto progress = ctx.dialogs.startProgress(ctx.dialogs.text(texts::kHatchProgress), count);
     const std::vector<float> keptX(s.figureX.begin(), s.figureX.begin() + n + 1);
     const CanvasSnapshot before = ctx.canvas.snapshot();
-    EdgeSweep sweep(b, n);
-    EdgeCrossings edges(s, b, k);
+    // Each intercept is computed afresh, so rounding does not build up along the lines.
+    auto intercept = [&](int m) { return d * static_cast<float>(m) + bmin; };
+    std::optional<EdgeSweep> sweep;
+    std::optional<EdgeCrossings> edges;
+    std::optional<BlockCrossings> blocks;
+    if (hasVerticalEdge(s)) {
+        sweep.emplace(b, n);
+        edges.emplace(s, b, k);
+    } else {
+        blocks.emplace(s, b, k);
+    }
     std::vector<HatchPoint> crossings, spare;
     for (int m = 1; m <= count; ++m) {
-        // Each intercept is computed afresh, so rounding does not build up along the lines.
-        const float c = d * static_cast<float>(m) + bmin;
-        edges.crossAll(c, sweep.edgesNear(c), crossings);
+        const float c = intercept(m);
+        if (blocks) {
+            if ((m - 1) % BlockCrossings::kBlockLines == 0)
+                blocks->startBlock(c,
+                                   intercept(std::min(m + BlockCrossings::kBlockLines - 1, count)));
+            blocks->crossAll(c, crossings);
+        } else {
+            edges->crossAll(c, sweep->edgesNear(c), crossings);
+        }
         sortRunsByX(crossings, spare);
         // Crossings 1-2, 3-4, ...; an odd last one starts no piece. The crossings lie x y x y
         // in memory, so each pair already reads as one piece's x1 y1 x2 y2.
