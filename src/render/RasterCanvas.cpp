@@ -10,6 +10,9 @@
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 #endif
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "canvas/CanvasMapping.h"
 #include "render/CircleStamps.h"
@@ -86,6 +89,83 @@ bool shortAndInside(int ax, int ay, int bx, int by) {
 
 bool isSolidHairline(std::int16_t width, std::int16_t style) {
     return width == 1 && (style == kSolid || style == kInsideSolid);
+}
+
+// Most of a hatch's pieces span a pixel or less: the patterns of lines to a neighbouring pixel,
+// looked up once per batch, at (dy + 1) * 3 + dx + 1. A count other than 1 or 2 sends a line
+// the general way.
+struct Near {
+    std::int32_t first, last;
+    std::size_t count;
+};
+void lookUpNearby(HairlineStamps& stamps, std::size_t batch, Near nearby[9]) {
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+            Near& n = nearby[(dy + 1) * 3 + dx + 1];
+            if (batch < 64) {  // not worth looking up
+                n = {0, 0, 0};
+                continue;
+            }
+            const HairlineStamps::Pattern p = stamps.pattern(dx, dy);
+            n = {p.count ? p.offsets[0] : 0, p.count ? p.offsets[p.count - 1] : 0, p.count};
+        }
+}
+
+// Every end of `count` lines (x1 y1 x2 y2 in millimetres each) in whole pixels, as doDrawLine
+// snaps them, into `out`, when every end lies inside the image; false otherwise (an end outside
+// or not a number), with `out` unfinished; `box` gets the smallest and largest pixel X and Y
+// (x0 y0 x1 y1). On the image a pixel position is not negative, which
+// leaves snapToInt's first case alone: v + 0.5, truncated. Y is worked out as
+// (y - top) * -scale, which is (top - y) * scale to the bit: rounding to nearest treats a value
+// and its negative alike, and a zero of either sign snaps to 0.
+bool snapEndsInside(const float* xy, std::size_t count, std::int32_t* out, int box[4]) {
+    const std::size_t points = 2 * count;
+    double low[2], high[2];
+    bool number = true;
+#if defined(__SSE2__)
+    const __m128d offset = _mm_set_pd(M::kTopMm, M::kLeftMm);
+    const __m128d scale = _mm_set_pd(-M::kPxPerMm, M::kPxPerMm);
+    const __m128d half = _mm_set1_pd(0.5);
+    __m128d lowest = _mm_set1_pd(kFar), highest = _mm_set1_pd(-kFar);
+    __m128d notNumber = _mm_setzero_pd();
+    for (std::size_t i = 0; i < points; ++i) {
+        const __m128d mm = _mm_cvtps_pd(
+            _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(xy + 2 * i))));
+        const __m128d px = _mm_mul_pd(_mm_sub_pd(mm, offset), scale);
+        // A NaN is skipped by min and max (they return the second operand), so it is caught
+        // apart.
+        lowest = _mm_min_pd(px, lowest);
+        highest = _mm_max_pd(px, highest);
+        notNumber = _mm_or_pd(notNumber, _mm_cmpunord_pd(px, px));
+        // Truncation of a value too large for an int gives a wrong one; the box below
+        // refuses such a batch.
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + 2 * i),
+                         _mm_cvttpd_epi32(_mm_add_pd(px, half)));
+    }
+    _mm_storeu_pd(low, lowest);
+    _mm_storeu_pd(high, highest);
+    number = _mm_movemask_pd(notNumber) == 0;
+#else
+    low[0] = low[1] = kFar;
+    high[0] = high[1] = -kFar;
+    for (std::size_t i = 0; i < points; ++i) {
+        const double px[2] = {M::toPixelX(xy[2 * i]), M::toPixelY(xy[2 * i + 1])};
+        for (int a = 0; a < 2; ++a) {
+            number = number && !std::isnan(px[a]);
+            low[a] = std::min(low[a], px[a]);
+            high[a] = std::max(high[a], px[a]);
+            out[2 * i + a] = px[a] >= 0.0 && px[a] <= kFar ? static_cast<int>(px[a] + 0.5) : -1;
+        }
+    }
+#endif
+    if (!(number && low[0] >= 0.0 && low[1] >= 0.0 && high[0] <= kFar && high[1] <= kFar))
+        return false;
+    // Snapping keeps the order, so the extremes' pixels are the extremes of the ends' pixels.
+    box[0] = snapToInt(low[0]);
+    box[1] = snapToInt(low[1]);
+    box[2] = snapToInt(high[0]);
+    box[3] = snapToInt(high[1]);
+    return box[2] < M::kWidthPx && box[3] < M::kHeightPx;
 }
 
 // Every canvas image has the same rows, so one set of patterns serves them all. The canvas is
@@ -314,11 +394,92 @@ void RasterCanvas::doDrawLines(const float* xy, std::size_t count, Color c) {
             RasterCanvas::doDrawLine(l[0], l[1], l[2], l[3], c);
         return;
     }
-    // doDrawLine's path for a solid hairline, with the pen settled once and the box touched
-    // once; a line reaching far out still goes through doDrawLine. What the loop carries from
-    // line to line is held in locals: the stamps' stores could otherwise be the members, so
-    // each would be read back from memory after every pixel.
     if (!(penSet_ && key == penKey_)) usePen(c, false);
+    if (snapped_.size() < 4 * count) snapped_.resize(4 * count);
+    int box[4];
+    if (count >= 16 && snapEndsInside(xy, count, snapped_.data(), box))
+        drawHairlinesInside(snapped_.data(), count, box);
+    else
+        drawHairlinesOneByOne(xy, count, c);
+}
+
+void RasterCanvas::drawHairlinesInside(const std::int32_t* ends, std::size_t count,
+                                       const int box[4]) {
+    // doDrawLine's path for a solid hairline, for lines whose ends all lie inside the image.
+    // What the loop carries from line to line is held in locals: the stamps' stores could
+    // otherwise be the members, so each would be read back from memory after every pixel.
+    QRgb* const image = pixels();
+    const QRgb pen = penPixel_;
+    HairlineStamps& stamps = hairlineStamps();
+    // The pixel the last line ended on, while that line was stamped (see lastEndValid_).
+    const QRgb* end = lastEndValid_ ? image + lastEndY_ * kRowPixels + lastEndX_ : nullptr;
+    // Every line is stamped but those left out and those handed to Qt.
+    std::size_t skipped = 0, toQt = 0;
+    // Most of a hatch's pieces span a pixel or less, so the patterns of lines to a pixel at
+    // most one away, looked up once, at (dy + 1) * 4 + dx + 1 (dy and dx of 2 fall through).
+    struct Near {
+        std::int32_t first, last, toEnd;
+        bool oneOrTwo;
+    };
+    Near nearby[16] = {};
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+            const HairlineStamps::Pattern p = stamps.pattern(dx, dy);
+            if (p.count - 1 < 2)
+                nearby[(dy + 1) * 4 + dx + 1] = {p.offsets[0], p.offsets[p.count - 1],
+                                                 dy * kRowPixels + dx, true};
+        }
+    for (const std::int32_t* q = ends; q != ends + 4 * count; q += 4) {
+        const int pax = q[0], pay = q[1], pbx = q[2], pby = q[3];
+        const unsigned ox = static_cast<unsigned>(pbx - pax + 1);
+        const unsigned oy = static_cast<unsigned>(pby - pay + 1);
+        QRgb* const first = image + pay * kRowPixels + pax;
+        if ((ox | oy) < 4) {
+            const Near& n = nearby[oy * 4 + ox];
+            if (n.oneOrTwo) {
+                // On the last end a line of one pixel paints what is painted already, which
+                // changes nothing; it is painted all the same, which costs less than a test
+                // that goes one way or the other at random.
+                first[n.first] = pen;
+                first[n.last] = pen;
+                skipped += (ox == 1) & (oy == 1) & (first == end);
+                end = first + n.toEnd;
+                continue;
+            }
+        }
+        const int dx = pbx - pax, dy = pby - pay;
+        if (std::abs(dx) <= HairlineStamps::kReach && std::abs(dy) <= HairlineStamps::kReach) {
+            const bool onLastEnd = dx == 0 && dy == 0 && first == end;
+            end = image + pby * kRowPixels + pbx;
+            if (onLastEnd) {
+                ++skipped;
+                continue;
+            }
+            const HairlineStamps::Pattern p = stamps.pattern(dx, dy);
+            if (p.count > 0) {
+                for (std::size_t i = 0; i < p.count; ++i) first[p.offsets[i]] = pen;
+                continue;
+            }
+        } else {
+            end = nullptr;
+        }
+        ++toQt;
+        if (pendingLines_.size() >= kMaxPendingLines) drawPendingLines();
+        pendingLines_.append(QLineF(pax, pay, pbx, pby));
+    }
+    const std::size_t stamped = count - skipped - toQt;
+    lastEndValid_ = end != nullptr;
+    lastEndX_ = ends[4 * count - 2];
+    lastEndY_ = ends[4 * count - 1];
+    linesSkipped_ += skipped;
+    linesStamped_ += stamped;
+    // Every end lies inside the box, and with them what a line inside the image touches.
+    touch(box[0], box[1], box[2], box[3]);
+}
+
+void RasterCanvas::drawHairlinesOneByOne(const float* xy, std::size_t count, Color c) {
+    // drawHairlinesInside for a batch with an end outside the image (or not a number); a line
+    // reaching far out goes through doDrawLine. The pen is set.
     int minX = M::kWidthPx, minY = M::kHeightPx, maxX = -1, maxY = -1;
     QRgb* const image = pixels();
     const QRgb pen = penPixel_;
@@ -326,23 +487,8 @@ void RasterCanvas::doDrawLines(const float* xy, std::size_t count, Color c) {
     bool endValid = lastEndValid_;
     int endX = lastEndX_, endY = lastEndY_;
     std::size_t skipped = 0, stamped = 0;
-    // Most of a hatch's pieces span a pixel or less: their patterns, looked up once per batch.
-    struct Near {
-        std::int32_t first, last;
-        std::size_t count;
-    };
-    Near nearby[3][3];
-    if (count >= 64) {
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx) {
-                const HairlineStamps::Pattern p = stamps.pattern(dx, dy);
-                nearby[dy + 1][dx + 1] = {p.count ? p.offsets[0] : 0,
-                                          p.count ? p.offsets[p.count - 1] : 0, p.count};
-            }
-    } else {
-        for (auto& row : nearby)
-            for (Near& n : row) n.count = 0;  // not looked up: the general way
-    }
+    Near nearby[9];
+    lookUpNearby(stamps, count, nearby);
     for (const float* l = xy; l != xy + 4 * count; l += 4) {
         const double ax = M::toPixelX(l[0]), ay = M::toPixelY(l[1]);
         const double bx = M::toPixelX(l[2]), by = M::toPixelY(l[3]);
@@ -377,7 +523,7 @@ void RasterCanvas::doDrawLines(const float* xy, std::size_t count, Color c) {
             endValid = true;
             QRgb* const first = image + pay * kRowPixels + pax;
             if (static_cast<unsigned>(dx + 1) < 3 && static_cast<unsigned>(dy + 1) < 3) {
-                const Near& n = nearby[dy + 1][dx + 1];
+                const Near& n = nearby[(dy + 1) * 3 + dx + 1];
                 if (n.count - 1 < 2) {
                     first[n.first] = pen;
                     first[n.last] = pen;

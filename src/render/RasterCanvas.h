@@ -6,7 +6,9 @@
 #include <QLineF>
 #include <QPainter>
 #include <QVector>
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "canvas/Canvas.h"
 
@@ -93,6 +95,10 @@ class RasterCanvas : public Canvas {
     // drawing the lines batched under the previous pen.
     void usePen(Color c, bool solid);
     void drawPendingLines();
+    // doDrawLines for a solid hairline: with every end snapped first when all lie inside the
+    // image, otherwise line by line.
+    void drawHairlinesInside(const std::int32_t* ends, std::size_t count, const int box[4]);
+    void drawHairlinesOneByOne(const float* xy, std::size_t count, Color c);
     void touch(double x1, double y1, double x2, double y2);
     QRgb* pixels() {
         if (!pixels_) pixels_ = reinterpret_cast<QRgb*>(image_.bits());
@@ -119,6 +125,8 @@ class RasterCanvas : public Canvas {
     QRgb penPixel_ = 0;
     QRgb* pixels_ = nullptr;
     QVector<QLineF> pendingLines_;
+    // A batch's line ends snapped to whole pixels, x1 y1 x2 y2 each, kept for its capacity.
+    std::vector<std::int32_t> snapped_;
     bool dirty_ = false;
     double minX_ = 0, minY_ = 0, maxX_ = 0, maxY_ = 0;
     bool dirtyNotified_ = false;

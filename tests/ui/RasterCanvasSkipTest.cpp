@@ -15,6 +15,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "canvas/CanvasMapping.h"
 #include "curves/BezierCurve.h"
@@ -271,6 +272,45 @@ void marksEverywhere(RasterCanvas& c) {
     }
 }
 
+// Batches of lines handed over in one call, as the hatch hands over a line's pieces: sub-pixel
+// pieces running along a line, repeated, and pieces up to a few pixels long, in batches lying
+// wholly inside the image (some reaching its first and last rows and columns, where snapping
+// must not step outside) and batches with a line outside it or far away, large and small.
+void batchesOfLines(RasterCanvas& c) {
+    std::uint32_t seed = 4242;
+    auto next = [&](int n) {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(n));
+    };
+    const float left = CanvasMapping::toMmX(0), right = CanvasMapping::toMmX(972);
+    const float top = CanvasMapping::toMmY(0), bottom = CanvasMapping::toMmY(628);
+    const Color colours[] = {kWhite, kRed, kGreen};
+    std::vector<float> xy;
+    for (int batch = 0; batch < 400; ++batch) {
+        xy.clear();
+        const int count = batch % 5 == 0 ? 1 + next(15) : 16 + next(300);
+        // A start anywhere, on an edge of the image, or just outside it.
+        float x = left + (right - left) * static_cast<float>(next(1000)) / 999.0f;
+        float y = bottom + (top - bottom) * static_cast<float>(next(1000)) / 999.0f;
+        // The first and last columns and rows, and the ones just beyond.
+        const int columns[] = {0, 972, -1, 973}, rows[] = {0, 628, -1, 629};
+        if (batch % 3 == 0) x = CanvasMapping::toMmX(columns[next(4)]);
+        if (batch % 4 == 0) y = CanvasMapping::toMmY(rows[next(4)]);
+        const float step = kPixelMm * static_cast<float>(1 + next(40)) / 20.0f;
+        const float dx = step * (next(2) == 0 ? 1.0f : -1.0f), dy = step * 0.57f;
+        for (int i = 0; i < count; ++i) {
+            const float len = i % 9 == 0 ? kPixelMm * static_cast<float>(next(6)) : 0.3f * step;
+            xy.insert(xy.end(), {x, y, x + len * (dx > 0 ? 1.0f : -1.0f), y + 0.5f * len});
+            if (i % 4 == 0) xy.insert(xy.end(), {x, y, x, y});  // again on one pixel
+            x += dx;
+            y += dy;
+        }
+        if (batch % 17 == 0) xy.insert(xy.end(), {0, 0, 1e7f, 5e6f});
+        if (batch % 19 == 0) xy.insert(xy.end(), {10, 10, std::nanf(""), 10});
+        c.drawLines(xy.data(), xy.size() / 4, colours[batch / 50 % 3]);
+    }
+}
+
 struct Drawing {
     const char* name;
     void (*draw)(RasterCanvas&);
@@ -290,6 +330,7 @@ const Drawing kDrawings[] = {
     {"HatchedStar", hatchedStar},
     {"ShortLinesEverywhere", shortLinesEverywhere},
     {"MarksEverywhere", marksEverywhere},
+    {"BatchesOfLines", batchesOfLines},
 };
 
 struct Pen {
