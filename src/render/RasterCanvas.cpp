@@ -10,13 +10,11 @@
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 #endif
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "canvas/CanvasMapping.h"
 #include "render/CircleStamps.h"
 #include "render/HairlineStamps.h"
+#include "render/SnapLineEnds.h"
 
 namespace moyan {
 
@@ -36,13 +34,7 @@ QPointF toPixel(float x, float y) { return {M::toPixelX(x), M::toPixelY(y)}; }
 constexpr double kFar = 1.0e5;
 bool nearImage(const QPointF& p) { return std::fabs(p.x()) <= kFar && std::fabs(p.y()) <= kFar; }
 
-// Snaps a pixel position near the image to the whole pixel it rounds to, as the old integer-pixel
-// drawing did, whatever Qt's sub-pixel rule for aliased drawing is. Cheaper than std::round, and
-// safe because the value is known to be small.
-int snapToInt(double v) {
-    return v >= 0.0 ? static_cast<int>(v + 0.5) : -static_cast<int>(0.5 - v);
-}
-double snap(double v) { return static_cast<double>(snapToInt(v)); }
+double snap(double v) { return static_cast<double>(snapToPixel(v)); }
 QPointF snap(const QPointF& p) { return {snap(p.x()), snap(p.y())}; }
 
 bool clipToFarBox(QPointF& a, QPointF& b) {
@@ -109,63 +101,6 @@ void lookUpNearby(HairlineStamps& stamps, std::size_t batch, Near nearby[9]) {
             const HairlineStamps::Pattern p = stamps.pattern(dx, dy);
             n = {p.count ? p.offsets[0] : 0, p.count ? p.offsets[p.count - 1] : 0, p.count};
         }
-}
-
-// Every end of `count` lines (x1 y1 x2 y2 in millimetres each) in whole pixels, as doDrawLine
-// snaps them, into `out`, when every end lies inside the image; false otherwise (an end outside
-// or not a number), with `out` unfinished; `box` gets the smallest and largest pixel X and Y
-// (x0 y0 x1 y1). On the image a pixel position is not negative, which
-// leaves snapToInt's first case alone: v + 0.5, truncated. Y is worked out as
-// (y - top) * -scale, which is (top - y) * scale to the bit: rounding to nearest treats a value
-// and its negative alike, and a zero of either sign snaps to 0.
-bool snapEndsInside(const float* xy, std::size_t count, std::int32_t* out, int box[4]) {
-    const std::size_t points = 2 * count;
-    double low[2], high[2];
-    bool number = true;
-#if defined(__SSE2__)
-    const __m128d offset = _mm_set_pd(M::kTopMm, M::kLeftMm);
-    const __m128d scale = _mm_set_pd(-M::kPxPerMm, M::kPxPerMm);
-    const __m128d half = _mm_set1_pd(0.5);
-    __m128d lowest = _mm_set1_pd(kFar), highest = _mm_set1_pd(-kFar);
-    __m128d notNumber = _mm_setzero_pd();
-    for (std::size_t i = 0; i < points; ++i) {
-        const __m128d mm = _mm_cvtps_pd(
-            _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(xy + 2 * i))));
-        const __m128d px = _mm_mul_pd(_mm_sub_pd(mm, offset), scale);
-        // A NaN is skipped by min and max (they return the second operand), so it is caught
-        // apart.
-        lowest = _mm_min_pd(px, lowest);
-        highest = _mm_max_pd(px, highest);
-        notNumber = _mm_or_pd(notNumber, _mm_cmpunord_pd(px, px));
-        // Truncation of a value too large for an int gives a wrong one; the box below
-        // refuses such a batch.
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + 2 * i),
-                         _mm_cvttpd_epi32(_mm_add_pd(px, half)));
-    }
-    _mm_storeu_pd(low, lowest);
-    _mm_storeu_pd(high, highest);
-    number = _mm_movemask_pd(notNumber) == 0;
-#else
-    low[0] = low[1] = kFar;
-    high[0] = high[1] = -kFar;
-    for (std::size_t i = 0; i < points; ++i) {
-        const double px[2] = {M::toPixelX(xy[2 * i]), M::toPixelY(xy[2 * i + 1])};
-        for (int a = 0; a < 2; ++a) {
-            number = number && !std::isnan(px[a]);
-            low[a] = std::min(low[a], px[a]);
-            high[a] = std::max(high[a], px[a]);
-            out[2 * i + a] = px[a] >= 0.0 && px[a] <= kFar ? static_cast<int>(px[a] + 0.5) : -1;
-        }
-    }
-#endif
-    if (!(number && low[0] >= 0.0 && low[1] >= 0.0 && high[0] <= kFar && high[1] <= kFar))
-        return false;
-    // Snapping keeps the order, so the extremes' pixels are the extremes of the ends' pixels.
-    box[0] = snapToInt(low[0]);
-    box[1] = snapToInt(low[1]);
-    box[2] = snapToInt(high[0]);
-    box[3] = snapToInt(high[1]);
-    return box[2] < M::kWidthPx && box[3] < M::kHeightPx;
 }
 
 // Every canvas image has the same rows, so one set of patterns serves them all. The canvas is
@@ -351,8 +286,8 @@ void RasterCanvas::doDrawLine(float x1, float y1, float x2, float y2, Color c) {
         bx = b.x();
         by = b.y();
     }
-    const int pax = snapToInt(ax), pay = snapToInt(ay);
-    const int pbx = snapToInt(bx), pby = snapToInt(by);
+    const int pax = snapToPixel(ax), pay = snapToPixel(ay);
+    const int pbx = snapToPixel(bx), pby = snapToPixel(by);
     // The pen is set only while the painter is open, so the key alone tells it is current.
     const PenKey key{c, drawWidth(), drawStyle()};
     if (!(penSet_ && key == penKey_)) usePen(c, false);
@@ -396,15 +331,15 @@ void RasterCanvas::doDrawLines(const float* xy, std::size_t count, Color c) {
     }
     if (!(penSet_ && key == penKey_)) usePen(c, false);
     if (snapped_.size() < 4 * count) snapped_.resize(4 * count);
-    int box[4];
-    if (count >= 16 && snapEndsInside(xy, count, snapped_.data(), box))
+    PixelBox box;
+    if (count >= 16 && snapLineEndsInside(xy, count, snapped_.data(), box))
         drawHairlinesInside(snapped_.data(), count, box);
     else
         drawHairlinesOneByOne(xy, count, c);
 }
 
 void RasterCanvas::drawHairlinesInside(const std::int32_t* ends, std::size_t count,
-                                       const int box[4]) {
+                                       const PixelBox& box) {
     // doDrawLine's path for a solid hairline, for lines whose ends all lie inside the image.
     // What the loop carries from line to line is held in locals: the stamps' stores could
     // otherwise be the members, so each would be read back from memory after every pixel.
@@ -474,7 +409,7 @@ void RasterCanvas::drawHairlinesInside(const std::int32_t* ends, std::size_t cou
     linesSkipped_ += skipped;
     linesStamped_ += stamped;
     // Every end lies inside the box, and with them what a line inside the image touches.
-    touch(box[0], box[1], box[2], box[3]);
+    touch(box.x0, box.y0, box.x1, box.y1);
 }
 
 void RasterCanvas::drawHairlinesOneByOne(const float* xy, std::size_t count, Color c) {
@@ -503,8 +438,8 @@ void RasterCanvas::drawHairlinesOneByOne(const float* xy, std::size_t count, Col
             endY = lastEndY_;
             continue;
         }
-        const int pax = snapToInt(ax), pay = snapToInt(ay);
-        const int pbx = snapToInt(bx), pby = snapToInt(by);
+        const int pax = snapToPixel(ax), pay = snapToPixel(ay);
+        const int pbx = snapToPixel(bx), pby = snapToPixel(by);
         // A line of one pixel on the last line's end pixel paints nothing new. Tested without
         // branching, as every test below on the way of the short lines a hatch draws: which of
         // them a piece meets changes at random from piece to piece.

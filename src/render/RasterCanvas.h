@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "canvas/Canvas.h"
+#include "render/SnapLineEnds.h"
 
 namespace moyan {
 
@@ -97,7 +98,7 @@ class RasterCanvas : public Canvas {
     void drawPendingLines();
     // doDrawLines for a solid hairline: with every end snapped first when all lie inside the
     // image, otherwise line by line.
-    void drawHairlinesInside(const std::int32_t* ends, std::size_t count, const int box[4]);
+    void drawHairlinesInside(const std::int32_t* ends, std::size_t count, const PixelBox& box);
     void drawHairlinesOneByOne(const float* xy, std::size_t count, Color c);
     void touch(double x1, double y1, double x2, double y2);
     QRgb* pixels() {
