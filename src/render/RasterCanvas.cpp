@@ -346,7 +346,7 @@ void RasterCanvas::drawHairlinesInside(const std::int32_t* ends, std::size_t cou
     QRgb* const image = pixels();
     const QRgb pen = penPixel_;
     HairlineStamps& stamps = hairlineStamps();
-    // The pixel the last line ended on, while that line was stamped (see lastEndValid_).
+    // The pixel the last line ended on, while that line was short and inside (lastEndValid_).
     const QRgb* end = lastEndValid_ ? image + lastEndY_ * kRowPixels + lastEndX_ : nullptr;
     // Every line is stamped but those left out and those handed to Qt.
     std::size_t skipped = 0, toQt = 0;
