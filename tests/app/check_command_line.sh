@@ -99,13 +99,11 @@ grep -q "^没有这个图形平台：bogus（可用的有：.*xcb" "$work/err" |
 [ "$(wc -l <"$work/err")" -eq 1 ] || fail "-platform bogus said more than one line: $(cat "$work/err")"
 
 if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-    xvfb=$!
+    . "$(dirname "$0")/../e2e/xvfb.sh"
+    xvfb=""
     app=""
-    trap '[ -n "$app" ] && kill "$app" 2>/dev/null; kill "$xvfb" 2>/dev/null' EXIT
-    for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-    [ -s "$work/display" ] || { echo "FAIL: Xvfb did not start: $(cat "$work/xvfb.log")"; exit 1; }
-    export DISPLAY=":$(cat "$work/display")"
+    trap '[ -n "$app" ] && kill "$app" 2>/dev/null; [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null' EXIT
+    start_xvfb || { echo "FAIL: no virtual display could be started"; exit 1; }
     # On the virtual display, whatever platform the surrounding test run chose.
     env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$program" --no-intro >"$work/no-intro.log" 2>&1 &
     app=$!

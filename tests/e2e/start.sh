@@ -9,22 +9,15 @@ for tool in Xvfb xdotool import convert python3; do
     command -v "$tool" >/dev/null || { echo "e2e needs $tool"; exit 1; }
 done
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
+. "$here/xvfb.sh"
+xvfb=""
 app=""
 cleanup() {
     [ -n "$app" ] && kill "$app" 2>/dev/null || true
-    kill "$xvfb" 2>/dev/null || true
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
 }
 trap cleanup EXIT
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "Xvfb did not start within 5 s: $(cat "$work/xvfb.log")"; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
-# The number is written once the server listens; still, a client must get through before the
-# program is started, or a failure below would blame the program for the display.
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
-xdotool getdisplaygeometry >/dev/null 2>&1 ||
-    { echo "Xvfb on $DISPLAY takes no client: $(cat "$work/xvfb.log")"; exit 1; }
+start_xvfb || { echo "no virtual display could be started"; exit 1; }
 
 # What the program keeps between runs (autosaves, recent drawings) stays in this run's folder:
 # another test's killed program must not leave a recovery question here.
