@@ -29,6 +29,32 @@ void DenseInk::use(QRgb pen, double width) {
     penWidth_ = std::max(1.0, width);
 }
 
+namespace {
+
+// out[i] = in[i] + ... + in[i + n - 1] for i < count, `in` holding count + n - 1 values (and
+// overwritten): sums of 1, 2, 4, ... neighbours built by doubling and added up by the bits of
+// n. Every step is a plain loop over a row that the compiler turns into vector code, and the
+// sum at a pixel depends only on its neighbours, not on where the row starts, so a strip drawn
+// after a pan comes out as the same pixels drawn afresh.
+void boxSum(float* in, int count, int n, float* out) {
+    std::fill_n(out, count, 0.0f);
+    int width = 1, at = 0, length = count + n - 1;
+    for (int rest = n;;) {
+        if (rest & 1) {
+            const float* from = in + at;
+            for (int i = 0; i < count; ++i) out[i] += from[i];
+            at += width;
+        }
+        rest >>= 1;
+        if (rest == 0) break;
+        for (int i = 0; i + width < length; ++i) in[i] += in[i + width];
+        length -= width;
+        width *= 2;
+    }
+}
+
+}  // namespace
+
 void DenseInk::paint() {
     if (maxX_ < minX_ || maxY_ < minY_) return;
     // The pen's cross-section as weights on whole pixels: a middle of 2a + 1 pixels and the
@@ -36,66 +62,75 @@ void DenseInk::paint() {
     const double w = penWidth_;
     const int a = std::max(0, static_cast<int>(std::floor((w - 1.0) / 2.0)));
     const float f = static_cast<float>(std::clamp((w - (2 * a + 1)) / 2.0, 0.0, 1.0));
-    const int spread = a + (f > 0 ? 1 : 0);
-    // The pixels the ink reaches, within the buffer.
-    const int x0 = std::max(0, minX_ - spread), x1 = std::min(width_ - 1, maxX_ + spread);
-    const int y0 = std::max(0, minY_ - spread), y1 = std::min(height_ - 1, maxY_ + spread);
-    const int w1 = x1 - x0 + 1, h1 = y1 - y0 + 1;
-    // Across: each row's ink summed over the pen's width, by differences of running sums over
-    // the row with the pen's reach either side (zeros beyond the buffer).
-    rows_.assign(static_cast<std::size_t>(w1) * h1, 0.0f);
-    const int lo = x0 - a - 1, span = w1 + 2 * a + 2;
-    std::vector<float> line(static_cast<std::size_t>(span), 0.0f);
-    std::vector<float> sums(static_cast<std::size_t>(span) + 1, 0.0f);
-    const int from = std::max(lo, 0), to = std::min(lo + span, width_);
-    for (int y = y0; y <= y1; ++y) {
-        const float* in = ink_ + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
-        std::copy(in + from, in + to, line.begin() + (from - lo));
-        for (int j = 0; j < span; ++j) sums[j + 1] = sums[j] + line[j];
-        float* out = rows_.data() + static_cast<std::size_t>(y - y0) * w1;
-        for (int i = 0; i < w1; ++i) out[i] = sums[i + 2 * a + 2] - sums[i + 1];
-        if (f > 0)
-            for (int i = 0; i < w1; ++i) out[i] += f * (line[i] + line[i + 2 * a + 2]);
-    }
-    // Down: the same over the rows, then painted where the area is.
+    const int spread = a + 1;
+    // The buffer's pixels the ink reaches that lie in the area: only those are worked out.
+    const int x0 = std::max(minX_ - spread, area_.left() - left_);
+    const int x1 = std::min(maxX_ + spread, area_.right() - left_);
+    const int y0 = std::max(minY_ - spread, area_.top() - top_);
+    const int y1 = std::min(maxY_ + spread, area_.bottom() - top_);
+    // Down first, over rows of the ink (each output row the sum of the rows the pen covers,
+    // added straight, never as a running sum, so no rounding carries over from row to row), then
+    // across that row, then painted.
+    const int n = x1 - x0 + 1;
+    const int cx0 = x0 - spread, span = n + 2 * spread;
+    // The columns that can hold ink.
+    const int from = std::max(cx0, minX_), to = std::min(cx0 + span - 1, maxX_);
+    column_.assign(static_cast<std::size_t>(std::max(span, 0)), 0.0f);
+    middle_.assign(static_cast<std::size_t>(std::max(span, 0)), 0.0f);
+    sums_.assign(static_cast<std::size_t>(std::max(n, 0)), 0.0f);
+    covers_.assign(static_cast<std::size_t>(std::max(n, 0)), 0);
     const float scale = static_cast<float>(1.0 / w);
     const QRgb pen = pen_;
     const int pr = qRed(pen), pg = qGreen(pen), pb = qBlue(pen);
-    const auto rowAt = [&](int y) -> const float* {
-        if (y < y0 || y > y1) return nullptr;
-        return rows_.data() + static_cast<std::size_t>(y - y0) * w1;
-    };
-    std::vector<float> column(static_cast<std::size_t>(w1), 0.0f);
-    for (int y = y0 - a; y < y0 + a; ++y)
-        if (const float* r = rowAt(y))
-            for (int x = 0; x < w1; ++x) column[x] += r[x];
     const int bpl = image_.bytesPerLine() / 4;
     QRgb* bits = reinterpret_cast<QRgb*>(image_.bits());
-    for (int y = y0; y <= y1; ++y) {
-        if (const float* r = rowAt(y + a))
-            for (int x = 0; x < w1; ++x) column[x] += r[x];
-        const float* above = f > 0 ? rowAt(y - a - 1) : nullptr;
-        const float* below = f > 0 ? rowAt(y + a + 1) : nullptr;
-        const int iy = y + top_;
-        if (iy >= area_.top() && iy <= area_.bottom()) {
-            QRgb* line = bits + static_cast<std::size_t>(iy) * bpl;
-            for (int x = 0; x < w1; ++x) {
-                float sum = column[x];
-                if (above) sum += f * above[x];
-                if (below) sum += f * below[x];
-                if (sum <= 0.0f) continue;
-                const int ix = x + x0 + left_;
-                if (ix < area_.left() || ix > area_.right()) continue;
-                const int cover = static_cast<int>(std::min(1.0f, sum * scale) * 256.0f + 0.5f);
-                const QRgb old = line[ix];
-                const auto mix = [cover](int from, int to) {
-                    return from + (((to - from) * cover) >> 8);
-                };
-                line[ix] = qRgb(mix(qRed(old), pr), mix(qGreen(old), pg), mix(qBlue(old), pb));
+    const auto inkRow = [&](int y) -> const float* {
+        if (y < minY_ || y > maxY_) return nullptr;
+        return ink_ + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
+    };
+    for (int y = y0; n > 0 && from <= to && y <= y1; ++y) {
+        float* col = column_.data() + (from - cx0);
+        const int cn = to - from + 1;
+        std::fill_n(col, cn, 0.0f);
+        for (int r = y - a; r <= y + a; ++r)
+            if (const float* in = inkRow(r)) {
+                in += from;
+                for (int i = 0; i < cn; ++i) col[i] += in[i];
             }
+        if (f > 0)
+            for (const int r : {y - a - 1, y + a + 1})
+                if (const float* in = inkRow(r)) {
+                    in += from;
+                    for (int i = 0; i < cn; ++i) col[i] += f * in[i];
+                }
+        // Across: the middle 2a + 1 columns, then the fractions each side.
+        std::copy(column_.begin(), column_.end(), middle_.begin());
+        float* out = sums_.data();
+        boxSum(middle_.data() + 1, n, 2 * a + 1, out);
+        const float* c = column_.data();
+        if (f > 0)
+            for (int i = 0; i < n; ++i) out[i] += f * (c[i] + c[i + 2 * a + 2]);
+        // The cover of each pixel first (in vector code), then the pixels that have any; where
+        // the ink covers a pixel whole, it takes the pen's colour.
+        int* cover = covers_.data();
+        for (int i = 0; i < n; ++i) {
+            // min(1, part) * 256 + 0.5, in a form the compiler keeps free of branches.
+            cover[i] = static_cast<int>(std::min(out[i] * scale * 256.0f + 0.5f, 256.5f));
         }
-        if (const float* r = rowAt(y - a))
-            for (int x = 0; x < w1; ++x) column[x] -= r[x];
+        QRgb* line = bits + static_cast<std::size_t>(y + top_) * bpl + (x0 + left_);
+        const QRgb solid = qRgb(pr, pg, pb);
+        for (int i = 0; i < n; ++i) {
+            const int k = cover[i];
+            if (k <= 0) continue;
+            if (k >= 256) {
+                line[i] = solid;
+                continue;
+            }
+            const QRgb old = line[i];
+            const int r = qRed(old), g = qGreen(old), b = qBlue(old);
+            line[i] = qRgb(r + (((pr - r) * k) >> 8), g + (((pg - g) * k) >> 8),
+                           b + (((pb - b) * k) >> 8));
+        }
     }
     // The ink is used up.
     for (int y = minY_; y <= maxY_; ++y)

@@ -59,7 +59,9 @@ class DenseInk {
     int left_, top_, width_, height_;
     std::vector<float>& storage_;
     float* ink_;
-    std::vector<float> rows_;
+    // One row's sums, down and across, kept so that each paint reuses them.
+    std::vector<float> column_, middle_, sums_;
+    std::vector<int> covers_;
     int minX_, minY_, maxX_, maxY_;
     QRgb pen_ = 0;
     double penWidth_ = 1.0;
