@@ -5,7 +5,7 @@
 
 namespace moyan {
 
-DenseInk::DenseInk(QImage& image, const QRect& area, std::vector<float>& storage)
+DenseInk::DenseInk(QImage& image, const QRect& area, DenseInkStorage& storage)
     : image_(image),
       area_(area.intersected(image.rect())),
       left_(area_.left() - kMargin),
@@ -13,13 +13,36 @@ DenseInk::DenseInk(QImage& image, const QRect& area, std::vector<float>& storage
       width_(area_.width() + 2 * kMargin),
       height_(area_.height() + 2 * kMargin),
       storage_(storage),
+      drops_(storage.drops),
       minX_(width_),
       minY_(height_),
       maxX_(-1),
       maxY_(-1) {
     const std::size_t n = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
-    if (storage_.size() < n) storage_.resize(n, 0.0f);
-    ink_ = storage_.data();
+    if (storage_.ink.size() < n) storage_.ink.resize(n, 0u);
+    ink_ = storage_.ink.data();
+    drops_.clear();
+}
+
+void DenseInk::settle() {
+    if (drops_.empty()) return;
+    // Rows a band: 16 rows of a few thousand pixels stay within the cache.
+    constexpr int kShift = 4;
+    const int bands = ((maxY_ - minY_) >> kShift) + 1;
+    std::vector<std::uint32_t>& at = storage_.bands;
+    at.assign(static_cast<std::size_t>(bands) + 1, 0);
+    for (const auto& d : drops_) ++at[((d.y - minY_) >> kShift) + 1];
+    for (int b = 0; b < bands; ++b) at[b + 1] += at[b];
+    std::vector<DenseInkStorage::Drop>& sorted = storage_.sorted;
+    sorted.resize(drops_.size());
+    for (const auto& d : drops_) sorted[at[(d.y - minY_) >> kShift]++] = d;
+    const std::size_t w = static_cast<std::size_t>(width_);
+    for (const auto& d : sorted) {
+        const float units = std::min(d.length * kUnits, static_cast<float>(kFullest)) + 0.5f;
+        std::uint32_t& ink = ink_[d.y * w + d.x];
+        ink = std::min(kFullest, ink + static_cast<std::uint32_t>(units));
+    }
+    drops_.clear();
 }
 
 void DenseInk::use(QRgb pen, double width) {
@@ -29,34 +52,9 @@ void DenseInk::use(QRgb pen, double width) {
     penWidth_ = std::max(1.0, width);
 }
 
-namespace {
-
-// out[i] = in[i] + ... + in[i + n - 1] for i < count, `in` holding count + n - 1 values (and
-// overwritten): sums of 1, 2, 4, ... neighbours built by doubling and added up by the bits of
-// n. Every step is a plain loop over a row that the compiler turns into vector code, and the
-// sum at a pixel depends only on its neighbours, not on where the row starts, so a strip drawn
-// after a pan comes out as the same pixels drawn afresh.
-void boxSum(float* in, int count, int n, float* out) {
-    std::fill_n(out, count, 0.0f);
-    int width = 1, at = 0, length = count + n - 1;
-    for (int rest = n;;) {
-        if (rest & 1) {
-            const float* from = in + at;
-            for (int i = 0; i < count; ++i) out[i] += from[i];
-            at += width;
-        }
-        rest >>= 1;
-        if (rest == 0) break;
-        for (int i = 0; i + width < length; ++i) in[i] += in[i + width];
-        length -= width;
-        width *= 2;
-    }
-}
-
-}  // namespace
-
 void DenseInk::paint() {
     if (maxX_ < minX_ || maxY_ < minY_) return;
+    settle();
     // The pen's cross-section as weights on whole pixels: a middle of 2a + 1 pixels and the
     // fraction f of a pixel each side, so the weights add up to its width.
     const double w = penWidth_;
@@ -68,73 +66,103 @@ void DenseInk::paint() {
     const int x1 = std::min(maxX_ + spread, area_.right() - left_);
     const int y0 = std::max(minY_ - spread, area_.top() - top_);
     const int y1 = std::min(maxY_ + spread, area_.bottom() - top_);
-    // Down first, over rows of the ink (each output row the sum of the rows the pen covers,
-    // added straight, never as a running sum, so no rounding carries over from row to row), then
-    // across that row, then painted.
     const int n = x1 - x0 + 1;
+    // Columns j of the sums below stand for the buffer's x0 - spread + j.
     const int cx0 = x0 - spread, span = n + 2 * spread;
     // The columns that can hold ink.
     const int from = std::max(cx0, minX_), to = std::min(cx0 + span - 1, maxX_);
-    column_.assign(static_cast<std::size_t>(std::max(span, 0)), 0.0f);
-    middle_.assign(static_cast<std::size_t>(std::max(span, 0)), 0.0f);
-    sums_.assign(static_cast<std::size_t>(std::max(n, 0)), 0.0f);
-    covers_.assign(static_cast<std::size_t>(std::max(n, 0)), 0);
-    const float scale = static_cast<float>(1.0 / w);
-    const QRgb pen = pen_;
-    const int pr = qRed(pen), pg = qGreen(pen), pb = qBlue(pen);
-    const int bpl = image_.bytesPerLine() / 4;
-    QRgb* bits = reinterpret_cast<QRgb*>(image_.bits());
-    const auto inkRow = [&](int y) -> const float* {
-        if (y < minY_ || y > maxY_) return nullptr;
-        return ink_ + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
-    };
-    for (int y = y0; n > 0 && from <= to && y <= y1; ++y) {
-        float* col = column_.data() + (from - cx0);
+    if (n > 0 && y0 <= y1 && from <= to) {
+        // The ink is whole numbers, so sums kept running down the rows and across them are exact
+        // (modulo 2^32, and no window's sum comes near it): a pixel's value does not depend on
+        // where the rows or the strip being drawn start. Down: `box` is each column's sum over
+        // the pen's middle 2a + 1 rows, `edge` over the two rows beyond them, which weigh f.
+        const auto size = static_cast<std::size_t>(span);
+        std::vector<std::uint32_t>& box = storage_.box;
+        std::vector<std::uint32_t>& edge = storage_.edge;
+        std::vector<std::uint32_t>& boxRun = storage_.boxRun;
+        std::vector<std::uint32_t>& edgeRun = storage_.edgeRun;
+        box.assign(size, 0);
+        edge.assign(size, 0);
+        boxRun.assign(size + 1, 0);
+        edgeRun.assign(size + 1, 0);
+        storage_.covers.resize(static_cast<std::size_t>(n));
         const int cn = to - from + 1;
-        std::fill_n(col, cn, 0.0f);
-        for (int r = y - a; r <= y + a; ++r)
-            if (const float* in = inkRow(r)) {
-                in += from;
-                for (int i = 0; i < cn; ++i) col[i] += in[i];
-            }
-        if (f > 0)
-            for (const int r : {y - a - 1, y + a + 1})
-                if (const float* in = inkRow(r)) {
-                    in += from;
-                    for (int i = 0; i < cn; ++i) col[i] += f * in[i];
-                }
-        // Across: the middle 2a + 1 columns, then the fractions each side.
-        std::copy(column_.begin(), column_.end(), middle_.begin());
-        float* out = sums_.data();
-        boxSum(middle_.data() + 1, n, 2 * a + 1, out);
-        const float* c = column_.data();
-        if (f > 0)
-            for (int i = 0; i < n; ++i) out[i] += f * (c[i] + c[i + 2 * a + 2]);
-        // The cover of each pixel first (in vector code), then the pixels that have any; where
-        // the ink covers a pixel whole, it takes the pen's colour.
-        int* cover = covers_.data();
-        for (int i = 0; i < n; ++i) {
-            // min(1, part) * 256 + 0.5, in a form the compiler keeps free of branches.
-            cover[i] = static_cast<int>(std::min(out[i] * scale * 256.0f + 0.5f, 256.5f));
-        }
-        QRgb* line = bits + static_cast<std::size_t>(y + top_) * bpl + (x0 + left_);
+        const int c0 = from - cx0;
+        const auto inkRow = [&](int y) -> const std::uint32_t* {
+            if (y < minY_ || y > maxY_) return nullptr;
+            return ink_ + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + from;
+        };
+        std::uint32_t* b = box.data() + c0;
+        std::uint32_t* e = edge.data() + c0;
+        // Each step down adds row y + a and takes off row y - a - 1; before the first, the rows
+        // above it.
+        for (int r = y0 - a - 1; r < y0 + a; ++r)
+            if (const std::uint32_t* in = inkRow(r))
+                for (int i = 0; i < cn; ++i) b[i] += in[i];
+        const float scale = static_cast<float>(1.0 / (w * kUnits));
+        const float ff = f * f;
+        const QRgb pen = pen_;
+        const int pr = qRed(pen), pg = qGreen(pen), pb = qBlue(pen);
         const QRgb solid = qRgb(pr, pg, pb);
-        for (int i = 0; i < n; ++i) {
-            const int k = cover[i];
-            if (k <= 0) continue;
-            if (k >= 256) {
-                line[i] = solid;
-                continue;
+        const int bpl = image_.bytesPerLine() / 4;
+        QRgb* bits = reinterpret_cast<QRgb*>(image_.bits());
+        for (int y = y0; y <= y1; ++y) {
+            const std::uint32_t* gone = inkRow(y - a - 1);
+            if (const std::uint32_t* in = inkRow(y + a))
+                for (int i = 0; i < cn; ++i) b[i] += in[i];
+            if (gone)
+                for (int i = 0; i < cn; ++i) b[i] -= gone[i];
+            if (f > 0) {
+                const std::uint32_t* below = inkRow(y + a + 1);
+                if (gone && below)
+                    for (int i = 0; i < cn; ++i) e[i] = gone[i] + below[i];
+                else if (gone || below)
+                    std::copy_n(gone ? gone : below, cn, e);
+                else
+                    std::fill_n(e, cn, 0u);
             }
-            const QRgb old = line[i];
-            const int r = qRed(old), g = qGreen(old), b = qBlue(old);
-            line[i] = qRgb(r + (((pr - r) * k) >> 8), g + (((pg - g) * k) >> 8),
-                           b + (((pb - b) * k) >> 8));
+            // Across: running sums, so a window's sum is the difference of two.
+            for (std::size_t j = 0; j < size; ++j) boxRun[j + 1] = boxRun[j] + box[j];
+            if (f > 0)
+                for (std::size_t j = 0; j < size; ++j) edgeRun[j + 1] = edgeRun[j] + edge[j];
+            // Pixel i lies at column i + spread; its middle window is columns i + 1 to
+            // i + 2a + 1, its edge columns i and i + 2a + 2.
+            int* cover = storage_.covers.data();
+            const std::uint32_t* bR = boxRun.data();
+            const std::uint32_t* eR = edgeRun.data();
+            const std::uint32_t* bx = box.data();
+            const std::uint32_t* ex = edge.data();
+            const int last = 2 * a + 2;
+            for (int i = 0; i < n; ++i) {
+                float sum = static_cast<float>(static_cast<std::int32_t>(bR[i + last] - bR[i + 1]));
+                if (f > 0) {
+                    const std::uint32_t once = bx[i] + bx[i + last] + (eR[i + last] - eR[i + 1]);
+                    const std::uint32_t twice = ex[i] + ex[i + last];
+                    sum += f * static_cast<float>(static_cast<std::int32_t>(once)) +
+                           ff * static_cast<float>(static_cast<std::int32_t>(twice));
+                }
+                // min(1, sum / width) * 256 + 0.5, in a form the compiler keeps free of branches.
+                cover[i] = static_cast<int>(std::min(sum * scale * 256.0f + 0.5f, 256.5f));
+            }
+            // Where the ink covers a pixel whole, it takes the pen's colour.
+            QRgb* line = bits + static_cast<std::size_t>(y + top_) * bpl + (x0 + left_);
+            for (int i = 0; i < n; ++i) {
+                const int k = cover[i];
+                if (k <= 0) continue;
+                if (k >= 256) {
+                    line[i] = solid;
+                    continue;
+                }
+                const QRgb old = line[i];
+                const int r = qRed(old), g = qGreen(old), bl = qBlue(old);
+                line[i] = qRgb(r + (((pr - r) * k) >> 8), g + (((pg - g) * k) >> 8),
+                               bl + (((pb - bl) * k) >> 8));
+            }
         }
     }
     // The ink is used up.
     for (int y = minY_; y <= maxY_; ++y)
-        std::fill_n(ink_ + static_cast<std::size_t>(y) * width_ + minX_, maxX_ - minX_ + 1, 0.0f);
+        std::fill_n(ink_ + static_cast<std::size_t>(y) * width_ + minX_, maxX_ - minX_ + 1, 0u);
     minX_ = width_;
     minY_ = height_;
     maxX_ = maxY_ = -1;

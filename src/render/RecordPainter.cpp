@@ -40,7 +40,7 @@ struct Placement {
     // its pen reaches is passed over.
     QRectF sight;
     // Zeros for DenseInk, kept by the caller from frame to frame.
-    std::vector<float>* inkStorage = nullptr;
+    DenseInkStorage* inkStorage = nullptr;
     QPointF operator()(const QPointF& px) const { return px * u + offset; }
     bool inBox(const QPointF& q) const { return box.contains(q.x(), q.y()); }
 };
@@ -241,9 +241,10 @@ bool drawIndexedRun(QPainter& p, const PictureRecord& record, const PictureRecor
     // Device pixels per millimetre, and the pen's width in device pixels.
     const double perMm = M::kPxPerMm * s.u * s.dpr;
     const double penWidth = std::max(run.pen->width * s.u, s.minPenWidth) * s.dpr;
-    const bool inkable = (run.pen->style == kSolid || run.pen->style == kInsideSolid) &&
-                         penWidth <= kWidestInk && p.device() &&
-                         p.device()->devType() == QInternal::Image;
+    const bool inkable =
+        (run.pen->style == kSolid || run.pen->style == kInsideSolid) && penWidth <= kWidestInk &&
+        p.device() && p.device()->devType() == QInternal::Image &&
+        s.deviceArea.width() <= DenseInk::kLargest && s.deviceArea.height() <= DenseInk::kLargest;
     // A segment reaches no farther than its square cap's corner, half the pen's width times
     // the square root of two, and antialiasing a pixel beyond; a device pixel more for rounding.
     const double room = (penWidth * 0.75 + 2.0) / s.dpr / s.u;
@@ -442,7 +443,7 @@ bool paintRecord(QPainter& p, const PictureRecord& record, double unitsPerPixel,
 
 void paintRecordView(QPainter& p, const PictureRecord& record, double zoom, QPointF offset,
                      const QRectF& visible, std::size_t fromValue, const RecordIndex* index,
-                     std::vector<float>* inkStorage) {
+                     DenseInkStorage* inkStorage) {
     Placement s;
     s.u = zoom;
     s.offset = offset;
@@ -458,7 +459,7 @@ void paintRecordView(QPainter& p, const PictureRecord& record, double zoom, QPoi
     s.minPenWidth = deviceUnit;
     s.merge = deviceUnit / 2.0;
     s.index = index;
-    std::vector<float> ownInk;
+    DenseInkStorage ownInk;
     s.inkStorage = inkStorage ? inkStorage : &ownInk;
     s.dpr = 1.0 / deviceUnit;
     s.sight = QRectF(
