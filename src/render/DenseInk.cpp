@@ -38,9 +38,8 @@ void DenseInk::settle() {
     for (const auto& d : drops_) sorted[at[(d.y - minY_) >> kShift]++] = d;
     const std::size_t w = static_cast<std::size_t>(width_);
     for (const auto& d : sorted) {
-        const float units = std::min(d.length * kUnits, static_cast<float>(kFullest)) + 0.5f;
         std::uint32_t& ink = ink_[d.y * w + d.x];
-        ink = std::min(kFullest, ink + static_cast<std::uint32_t>(units));
+        ink = std::min(kFullest, ink + d.units);
     }
     drops_.clear();
 }

@@ -14,8 +14,8 @@ namespace moyan {
 // for the drops of ink gathered before they are added in.
 struct DenseInkStorage {
     struct Drop {
-        std::uint16_t x, y;  // in the ink's buffer
-        float length;
+        std::uint16_t x, y;   // in the ink's buffer
+        std::uint32_t units;  // of ink, as in `ink`
     };
     // In 1/DenseInk::kUnits of a device pixel's length.
     std::vector<std::uint32_t> ink;
@@ -54,7 +54,15 @@ class DenseInk {
         const int ix = static_cast<int>(std::floor(x)) - left_;
         const int iy = static_cast<int>(std::floor(y)) - top_;
         if (ix < 0 || iy < 0 || ix >= width_ || iy >= height_) return;
-        drops_.push_back({static_cast<std::uint16_t>(ix), static_cast<std::uint16_t>(iy), length});
+        const auto units = static_cast<std::uint32_t>(
+            std::min(length * kUnits, static_cast<float>(kFullest)) + 0.5f);
+        // Consecutive stretches of a curve often fall in one pixel: one drop holds them.
+        if (!drops_.empty() && drops_.back().x == ix && drops_.back().y == iy) {
+            std::uint32_t& held = drops_.back().units;
+            held = std::min(kFullest, held + units);
+            return;
+        }
+        drops_.push_back({static_cast<std::uint16_t>(ix), static_cast<std::uint16_t>(iy), units});
         if (ix < minX_) minX_ = ix;
         if (ix > maxX_) maxX_ = ix;
         if (iy < minY_) minY_ = iy;

@@ -285,12 +285,46 @@ bool drawIndexedRun(QPainter& p, const PictureRecord& record, const PictureRecor
         flush();
         pendingFrom = pendingTo = seg;
     };
+    // A block all of whose chunks are in sight and each left as ink at one point (as the test
+    // below would find chunk by chunk) is read without those tests.
+    const auto inside = [&](const RecordIndex::Box& b) {
+        return M::toPixelX(b.left) >= cullLeft && M::toPixelX(b.right) <= cullRight &&
+               M::toPixelY(b.top) >= cullTop && M::toPixelY(b.bottom) <= cullBottom;
+    };
+    constexpr std::size_t B = RecordIndex::kBlock;
+    // The square of the diagonal a chunk's box may have to be left at its middle, a little
+    // less, so that the block's largest (worked out in single precision) answers for each.
+    const double widestInk = 4 * spacing * spacing / (perMm * perMm) * (1 - 1e-5);
+    const auto dropOf = [&](const RecordIndex::Chunk& chunk, double mean, std::size_t n) {
+        const QPointF a = device(chunk.box.left, chunk.box.top);
+        const QPointF b = device(chunk.box.right, chunk.box.bottom);
+        ink->add((a.x() + b.x()) / 2, (a.y() + b.y()) / 2,
+                 static_cast<float>(mean * static_cast<double>(n)));
+    };
     for (std::size_t c = segFrom / K; c * K < segEnd;) {
-        if (c % RecordIndex::kBlock == 0 &&
-            disjoint(index.blocks()[entry->firstBlock + c / RecordIndex::kBlock])) {
-            c += RecordIndex::kBlock;
-            skipTo(std::min(segEnd, c * K));
-            continue;
+        if (c % B == 0) {
+            const RecordIndex::Box& block = index.blocks()[entry->firstBlock + c / B];
+            if (disjoint(block)) {
+                c += B;
+                skipTo(std::min(segEnd, c * K));
+                continue;
+            }
+            const RecordIndex::BlockLimits& most = index.blockLimits()[entry->firstBlock + c / B];
+            if (inkable && most.whole && c * K >= segFrom && (c + B) * K <= segEnd &&
+                most.longestStep * perMm < 1.0 &&
+                most.longestChunk * perMm / static_cast<double>(K) <= crowded &&
+                most.widestChunk <= widestInk && inside(block)) {
+                skipTo((c + B) * K);
+                if (!ink) {
+                    ink.emplace(*static_cast<QImage*>(p.device()), s.deviceArea, *s.inkStorage);
+                    ink->use(penRgb, penWidth);
+                }
+                const RecordIndex::Chunk* chunk = index.chunks().data() + entry->firstChunk + c;
+                for (std::size_t k = 0; k < B; ++k)
+                    dropOf(chunk[k], chunk[k].length * perMm / static_cast<double>(K), K);
+                c += B;
+                continue;
+            }
         }
         const RecordIndex::Chunk& chunk = index.chunks()[entry->firstChunk + c];
         const std::size_t s0 = std::max(c * K, segFrom), s1 = std::min((c + 1) * K, segEnd);
@@ -317,10 +351,7 @@ bool drawIndexedRun(QPainter& p, const PictureRecord& record, const PictureRecor
         if (boxWidth * boxWidth + boxHeight * boxHeight <= 4 * spacing * spacing) {
             // Every point of the chunk lies within `spacing` of its box's middle: its ink goes
             // there, and its values are not read at all.
-            const QPointF a = device(chunk.box.left, chunk.box.top);
-            const QPointF b = device(chunk.box.right, chunk.box.bottom);
-            ink->add((a.x() + b.x()) / 2, (a.y() + b.y()) / 2,
-                     static_cast<float>(mean * static_cast<double>(n)));
+            dropOf(chunk, mean, n);
         } else if (polyline) {
             // Points at most `spacing` apart along the chunk stand for the segments between
             // them.
