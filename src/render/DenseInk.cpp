@@ -26,6 +26,20 @@ DenseInk::DenseInk(QImage& image, const QRect& area, DenseInkStorage& storage)
 
 void DenseInk::settle() {
     if (drops_.empty()) return;
+    const std::size_t w = static_cast<std::size_t>(width_);
+    const auto pour = [&](const std::vector<DenseInkStorage::Drop>& drops) {
+        for (const auto& d : drops) {
+            std::uint32_t& ink = ink_[d.y * w + d.x];
+            ink = std::min(kFullest, ink + d.units);
+        }
+        drops_.clear();
+    };
+    // Ink within a megabyte or so stays in the cache as it is.
+    if (static_cast<std::size_t>(maxX_ - minX_ + 1) * static_cast<std::size_t>(maxY_ - minY_ + 1) <=
+        kCachedInk) {
+        pour(drops_);
+        return;
+    }
     // Rows a band: 16 rows of a few thousand pixels stay within the cache.
     constexpr int kShift = 4;
     const int bands = ((maxY_ - minY_) >> kShift) + 1;
@@ -36,12 +50,7 @@ void DenseInk::settle() {
     std::vector<DenseInkStorage::Drop>& sorted = storage_.sorted;
     sorted.resize(drops_.size());
     for (const auto& d : drops_) sorted[at[(d.y - minY_) >> kShift]++] = d;
-    const std::size_t w = static_cast<std::size_t>(width_);
-    for (const auto& d : sorted) {
-        std::uint32_t& ink = ink_[d.y * w + d.x];
-        ink = std::min(kFullest, ink + d.units);
-    }
-    drops_.clear();
+    pour(sorted);
 }
 
 void DenseInk::use(QRgb pen, double width) {

@@ -92,6 +92,8 @@ class DenseInk {
     void settle();
     // Drops held at most before they are added in, so their room stays within a few megabytes.
     static constexpr std::size_t kMostDrops = std::size_t{1} << 20;
+    // The most pixels of ink added in without sorting the drops first.
+    static constexpr std::size_t kCachedInk = std::size_t{1} << 20;
     // Ink is counted in whole 1/kUnits of a device pixel, so that its sums are exact. A pixel
     // holds at most kFullest: far more than any pen's width, so it is as covered as it can be,
     // and the sum over the widest pen's square of pixels stays below 2^31.
