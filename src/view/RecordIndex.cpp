@@ -115,7 +115,35 @@ void RecordIndex::indexRun(const PictureRecord& record, std::size_t runIndex, st
             longest = std::max(longest, std::max(dx, dy));
             length += std::sqrt(dx * dx + dy * dy);
         };
-        if (run.kind == RecordKind::Polyline) {
+        if (run.kind == RecordKind::Polyline && n == kChunk) {
+            // A whole chunk of a polyline, the bulk of a large record: the steps and lengths of
+            // its segments side by side (vector code), its points' box read once each. The
+            // values come out as take() gives them: the same comparisons, the same order of
+            // adding up the lengths.
+            const float* p = v + 2 * s;
+            // The values are read once, in order, and usually not from the cache.
+            __builtin_prefetch(p + 512);
+            float xs[kChunk + 1], ys[kChunk + 1], steps[kChunk], lengths[kChunk];
+            for (std::size_t k = 0; k <= kChunk; ++k) {
+                xs[k] = p[2 * k];
+                ys[k] = p[2 * k + 1];
+            }
+            for (std::size_t k = 0; k < kChunk; ++k) {
+                const float dx = std::fabs(xs[k + 1] - xs[k]), dy = std::fabs(ys[k + 1] - ys[k]);
+                steps[k] = std::max(dx, dy);
+                lengths[k] = std::sqrt(dx * dx + dy * dy);
+            }
+            for (std::size_t k = 0; k <= kChunk; ++k) {
+                box.left = std::min(box.left, xs[k]);
+                box.right = std::max(box.right, xs[k]);
+                box.bottom = std::min(box.bottom, ys[k]);
+                box.top = std::max(box.top, ys[k]);
+            }
+            for (std::size_t k = 0; k < kChunk; ++k) {
+                longest = std::max(longest, steps[k]);
+                length += lengths[k];
+            }
+        } else if (run.kind == RecordKind::Polyline) {
             const float* p = v + 2 * s;
             for (std::size_t k = 0; k < n; ++k, p += 2) take(p[0], p[1], p[2], p[3]);
         } else {
