@@ -34,7 +34,8 @@ void DenseInk::settle() {
         }
         drops_.clear();
     };
-    // Ink within a megabyte or so stays in the cache as it is.
+    // Ink over a million pixels or fewer (four megabytes) stays in the cache well enough as the
+    // drops come.
     if (static_cast<std::size_t>(maxX_ - minX_ + 1) * static_cast<std::size_t>(maxY_ - minY_ + 1) <=
         kCachedInk) {
         pour(drops_);
@@ -54,10 +55,11 @@ void DenseInk::settle() {
 }
 
 void DenseInk::use(QRgb pen, double width) {
-    if (pen == pen_ && width == penWidth_) return;
+    const double w = std::clamp(width, 1.0, kWidest);
+    if (pen == pen_ && w == penWidth_) return;
     paint();
     pen_ = pen;
-    penWidth_ = std::max(1.0, width);
+    penWidth_ = w;
 }
 
 void DenseInk::paint() {

@@ -39,15 +39,15 @@ struct DenseInkStorage {
 //
 // Segments come in the record's order, which goes round the picture many times over (an array
 // of copies of a curve), so ink added straight into a buffer of megabytes would miss the cache
-// nearly every time. Drops are gathered instead and added in bands of rows, each band small
-// enough to stay in the cache; within a pixel they are added in the order they came, so the sums
-// are those of adding them straight.
+// nearly every time. Drops are gathered instead and, when the ink spans more than the cache
+// holds, added in bands of rows, each band small enough to stay in it. The ink is counted in
+// whole numbers, so the order it is added in changes nothing.
 class DenseInk {
   public:
     DenseInk(QImage& image, const QRect& area, DenseInkStorage& storage);
 
-    // Starts ink of `pen` (an opaque colour) `width` device pixels wide, painting the ink of
-    // the last pen first when it differs.
+    // Starts ink of `pen` (an opaque colour) `width` device pixels wide (1 to kWidest), painting
+    // the ink of the last pen first when it differs.
     void use(QRgb pen, double width);
     // Device position of a segment's middle, and its length in device pixels.
     void add(double x, double y, float length) {
@@ -81,6 +81,8 @@ class DenseInk {
     static int reach(double width) {
         return static_cast<int>(std::ceil(width / 2.0) + std::ceil(spacing(width))) + 1;
     }
+    // The widest pen it spreads ink for.
+    static constexpr double kWidest = 32.0;
     // The buffer's margin around the area: ink of segments just beyond the area still spreads
     // into it.
     static constexpr int kMargin = 24;
@@ -96,7 +98,7 @@ class DenseInk {
     static constexpr std::size_t kCachedInk = std::size_t{1} << 20;
     // Ink is counted in whole 1/kUnits of a device pixel, so that its sums are exact. A pixel
     // holds at most kFullest: far more than any pen's width, so it is as covered as it can be,
-    // and the sum over the widest pen's square of pixels stays below 2^31.
+    // and the sum over the square of pixels the widest pen reaches stays below 2^31.
     static constexpr float kUnits = 256.0f;
     static constexpr std::uint32_t kFullest = std::uint32_t{1} << 20;
 

@@ -216,7 +216,7 @@ void drawText(QPainter& p, const PictureRecord::Run& run, const Scale& s) {
 constexpr std::size_t kPart = 3 * 4096;
 
 // The widest pen, in device pixels, whose dense segments are left as ink.
-constexpr double kWidestInk = 32.0;
+constexpr double kWidestInk = DenseInk::kWidest;
 
 // A run of lines through the index: chunks wholly out of sight are passed over, chunks of a
 // solid pen whose segments each fall within a device pixel and whose strokes would cover each
