@@ -5,7 +5,8 @@
 //   ratios 1 and 2;
 // - a frame after a pan of a few pixels (the image moves, the uncovered strips are drawn);
 // - a frame while the preview follows the pointer (the kept image and the overlay);
-// - the first frame after the command that adds the 3.6 million segments;
+// - the first frame after the command that adds the 3.6 million segments, and of it the index
+//   grown by them;
 // - a command at 1:1 with the overlay off, run through the window and through the document alone.
 #include <benchmark/benchmark.h>
 
@@ -21,6 +22,7 @@
 #include "render/ViewImage.h"
 #include "transform/Arrays.h"
 #include "ui/mainwindow/Form1.h"
+#include "view/RecordIndex.h"
 #include "view/ViewTransform.h"
 
 namespace {
@@ -162,6 +164,24 @@ BENCHMARK(BM_ViewFirstFrameAfterArray)
     ->ArgsProduct({{16}, {300}, {1}, {0, 1}})
     ->ArgsProduct({{64}, {0}, {1}, {0, 1}})
     ->Apply([](auto* b) { bench::timed(b); });
+
+// Of that first frame, growing the index by the command's 3.6 million segments alone.
+void BM_ViewIndexGrowth(benchmark::State& st) {
+    bench::startClean();
+    const Array& a = theArray();
+    for (auto _ : st) {
+        st.PauseTiming();
+        RecordIndex index;
+        index.update(a.before);
+        st.ResumeTiming();
+        index.update(a.record());
+        benchmark::DoNotOptimize(index.chunks().data());
+        st.PauseTiming();
+        index = RecordIndex();  // its memory is given back untimed
+        st.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ViewIndexGrowth)->Apply([](auto* b) { bench::timed(b); });
 
 // A command at 1:1 with the overlay off: the sine chain drawn as the document's step, through
 // the window (its view, overlay and every commandRan follower) and through the document alone.

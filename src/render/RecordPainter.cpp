@@ -40,7 +40,7 @@ struct Placement {
     // its pen reaches is passed over.
     QRectF sight;
     // Zeros for DenseInk, kept by the caller from frame to frame.
-    std::vector<float>* inkStorage = nullptr;
+    DenseInkStorage* inkStorage = nullptr;
     QPointF operator()(const QPointF& px) const { return px * u + offset; }
     bool inBox(const QPointF& q) const { return box.contains(q.x(), q.y()); }
 };
@@ -216,7 +216,7 @@ void drawText(QPainter& p, const PictureRecord::Run& run, const Scale& s) {
 constexpr std::size_t kPart = 3 * 4096;
 
 // The widest pen, in device pixels, whose dense segments are left as ink.
-constexpr double kWidestInk = 32.0;
+constexpr double kWidestInk = DenseInk::kWidest;
 
 // A run of lines through the index: chunks wholly out of sight are passed over, chunks of a
 // solid pen whose segments each fall within a device pixel and whose strokes would cover each
@@ -241,9 +241,10 @@ bool drawIndexedRun(QPainter& p, const PictureRecord& record, const PictureRecor
     // Device pixels per millimetre, and the pen's width in device pixels.
     const double perMm = M::kPxPerMm * s.u * s.dpr;
     const double penWidth = std::max(run.pen->width * s.u, s.minPenWidth) * s.dpr;
-    const bool inkable = (run.pen->style == kSolid || run.pen->style == kInsideSolid) &&
-                         penWidth <= kWidestInk && p.device() &&
-                         p.device()->devType() == QInternal::Image;
+    const bool inkable =
+        (run.pen->style == kSolid || run.pen->style == kInsideSolid) && penWidth <= kWidestInk &&
+        p.device() && p.device()->devType() == QInternal::Image &&
+        s.deviceArea.width() <= DenseInk::kLargest && s.deviceArea.height() <= DenseInk::kLargest;
     // A segment reaches no farther than its square cap's corner, half the pen's width times
     // the square root of two, and antialiasing a pixel beyond; a device pixel more for rounding.
     const double room = (penWidth * 0.75 + 2.0) / s.dpr / s.u;
@@ -284,12 +285,46 @@ bool drawIndexedRun(QPainter& p, const PictureRecord& record, const PictureRecor
         flush();
         pendingFrom = pendingTo = seg;
     };
+    // A block all of whose chunks are in sight and each left as ink at one point (as the test
+    // below would find chunk by chunk) is read without those tests.
+    const auto inside = [&](const RecordIndex::Box& b) {
+        return M::toPixelX(b.left) >= cullLeft && M::toPixelX(b.right) <= cullRight &&
+               M::toPixelY(b.top) >= cullTop && M::toPixelY(b.bottom) <= cullBottom;
+    };
+    constexpr std::size_t B = RecordIndex::kBlock;
+    // The square of the diagonal a chunk's box may have to be left at its middle, a little
+    // less, so that the block's largest (worked out in single precision) answers for each.
+    const double widestInk = 4 * spacing * spacing / (perMm * perMm) * (1 - 1e-5);
+    const auto dropOf = [&](const RecordIndex::Chunk& chunk, double mean, std::size_t n) {
+        const QPointF a = device(chunk.box.left, chunk.box.top);
+        const QPointF b = device(chunk.box.right, chunk.box.bottom);
+        ink->add((a.x() + b.x()) / 2, (a.y() + b.y()) / 2,
+                 static_cast<float>(mean * static_cast<double>(n)));
+    };
     for (std::size_t c = segFrom / K; c * K < segEnd;) {
-        if (c % RecordIndex::kBlock == 0 &&
-            disjoint(index.blocks()[entry->firstBlock + c / RecordIndex::kBlock])) {
-            c += RecordIndex::kBlock;
-            skipTo(std::min(segEnd, c * K));
-            continue;
+        if (c % B == 0) {
+            const RecordIndex::Box& block = index.blocks()[entry->firstBlock + c / B];
+            if (disjoint(block)) {
+                c += B;
+                skipTo(std::min(segEnd, c * K));
+                continue;
+            }
+            const RecordIndex::BlockLimits& most = index.blockLimits()[entry->firstBlock + c / B];
+            if (inkable && most.whole && c * K >= segFrom && (c + B) * K <= segEnd &&
+                most.longestStep * perMm < 1.0 &&
+                most.longestChunk * perMm / static_cast<double>(K) <= crowded &&
+                most.widestChunk <= widestInk && inside(block)) {
+                skipTo((c + B) * K);
+                if (!ink) {
+                    ink.emplace(*static_cast<QImage*>(p.device()), s.deviceArea, *s.inkStorage);
+                    ink->use(penRgb, penWidth);
+                }
+                const RecordIndex::Chunk* chunk = index.chunks().data() + entry->firstChunk + c;
+                for (std::size_t k = 0; k < B; ++k)
+                    dropOf(chunk[k], chunk[k].length * perMm / static_cast<double>(K), K);
+                c += B;
+                continue;
+            }
         }
         const RecordIndex::Chunk& chunk = index.chunks()[entry->firstChunk + c];
         const std::size_t s0 = std::max(c * K, segFrom), s1 = std::min((c + 1) * K, segEnd);
@@ -316,10 +351,7 @@ bool drawIndexedRun(QPainter& p, const PictureRecord& record, const PictureRecor
         if (boxWidth * boxWidth + boxHeight * boxHeight <= 4 * spacing * spacing) {
             // Every point of the chunk lies within `spacing` of its box's middle: its ink goes
             // there, and its values are not read at all.
-            const QPointF a = device(chunk.box.left, chunk.box.top);
-            const QPointF b = device(chunk.box.right, chunk.box.bottom);
-            ink->add((a.x() + b.x()) / 2, (a.y() + b.y()) / 2,
-                     static_cast<float>(mean * static_cast<double>(n)));
+            dropOf(chunk, mean, n);
         } else if (polyline) {
             // Points at most `spacing` apart along the chunk stand for the segments between
             // them.
@@ -442,7 +474,7 @@ bool paintRecord(QPainter& p, const PictureRecord& record, double unitsPerPixel,
 
 void paintRecordView(QPainter& p, const PictureRecord& record, double zoom, QPointF offset,
                      const QRectF& visible, std::size_t fromValue, const RecordIndex* index,
-                     std::vector<float>* inkStorage) {
+                     DenseInkStorage* inkStorage) {
     Placement s;
     s.u = zoom;
     s.offset = offset;
@@ -458,7 +490,7 @@ void paintRecordView(QPainter& p, const PictureRecord& record, double zoom, QPoi
     s.minPenWidth = deviceUnit;
     s.merge = deviceUnit / 2.0;
     s.index = index;
-    std::vector<float> ownInk;
+    DenseInkStorage ownInk;
     s.inkStorage = inkStorage ? inkStorage : &ownInk;
     s.dpr = 1.0 / deviceUnit;
     s.sight = QRectF(

@@ -12,6 +12,8 @@
 
 namespace moyan {
 
+struct DenseInkStorage;
+
 // Draws a record's operations from `fromValue` on (see PictureRecord::forEachRun) with `p`. The
 // output is the 96-dpi kept picture's layout with `unitsPerPixel` units of `p` to its pixel, so
 // vector files get real coordinates rather than a transform; pens, dashes and text scale
@@ -34,7 +36,7 @@ bool paintRecord(QPainter& p, const PictureRecord& record, double unitsPerPixel,
 // `inkStorage`, if given, is DenseInk's storage kept from call to call.
 void paintRecordView(QPainter& p, const PictureRecord& record, double zoom, QPointF offset,
                      const QRectF& visible, std::size_t fromValue = 0,
-                     const RecordIndex* index = nullptr, std::vector<float>* inkStorage = nullptr);
+                     const RecordIndex* index = nullptr, DenseInkStorage* inkStorage = nullptr);
 
 // Fills `area` with the record's background colour.
 void paintRecordBackground(QPainter& p, const PictureRecord& record, const QRectF& area);

@@ -23,7 +23,7 @@ const QImage& ViewImage::update(const PictureRecord& record, const ViewTransform
     if (indexed_) index_.update(record);
     const QSize pixels(static_cast<int>(std::lround(size.width() * dpr)),
                        static_cast<int>(std::lround(size.height() * dpr)));
-    const bool sameFrame = !image_.isNull() && image_.size() == pixels &&
+    const bool sameFrame = !forgotten_ && !image_.isNull() && image_.size() == pixels &&
                            image_.devicePixelRatio() == dpr && record.extends(drawn_);
     const QRectF all(QPointF(0, 0), QSizeF(size));
     if (sameFrame && view == view_) {
@@ -64,7 +64,7 @@ const QImage& ViewImage::update(const PictureRecord& record, const ViewTransform
         last_ = Last::Panned;
         return image_;
     }
-    image_ = QImage(pixels, QImage::Format_RGB32);
+    if (image_.size() != pixels) image_ = QImage(pixels, QImage::Format_RGB32);
     image_.setDevicePixelRatio(dpr);
     // 96 dpi, so text comes out as on the kept picture.
     image_.setDotsPerMeterX(3780);
@@ -72,6 +72,7 @@ const QImage& ViewImage::update(const PictureRecord& record, const ViewTransform
     view_ = view;
     drawArea(record, all, 0);
     drawn_ = record;
+    forgotten_ = false;
     last_ = Last::Afresh;
     return image_;
 }

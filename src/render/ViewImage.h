@@ -6,6 +6,7 @@
 #include <QSize>
 
 #include "record/PictureRecord.h"
+#include "render/DenseInk.h"
 #include "view/RecordIndex.h"
 #include "view/ViewTransform.h"
 
@@ -20,8 +21,9 @@ class ViewImage {
     // The image for `view` over a `size` (logical pixels) area at `dpr` device pixels to one.
     const QImage& update(const PictureRecord& record, const ViewTransform& view, QSize size,
                          double dpr);
-    // Forgets the image, so the next update draws afresh.
-    void clear() { image_ = QImage(); }
+    // Forgets what the image shows, so the next update draws afresh (into the same memory when
+    // the size is the same: a fresh image of a few megabytes costs its pages each frame).
+    void clear() { forgotten_ = true; }
     // Off, the record is drawn without its index, segment by segment as before; for comparing.
     void setIndexed(bool on) {
         indexed_ = on;
@@ -43,7 +45,8 @@ class ViewImage {
     PictureRecord drawn_;
     RecordIndex index_;
     bool indexed_ = true;
-    std::vector<float> ink_;
+    bool forgotten_ = true;
+    DenseInkStorage ink_;
     ViewTransform view_;
     Last last_ = Last::Afresh;
 };

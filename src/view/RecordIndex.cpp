@@ -39,6 +39,7 @@ void RecordIndex::update(const PictureRecord& record) {
         entryOfRun_.clear();
         chunks_.clear();
         blocks_.clear();
+        limits_.clear();
     }
     const auto stored = record.storedRuns();
     const std::size_t end = record.valueEnd();
@@ -54,6 +55,7 @@ void RecordIndex::update(const PictureRecord& record) {
             if (stored[from].kind != r.kind) {
                 chunks_.resize(r.firstChunk);
                 blocks_.resize(r.firstBlock);
+                limits_.resize(r.firstBlock);
                 runs_.pop_back();
             }
         }
@@ -62,6 +64,7 @@ void RecordIndex::update(const PictureRecord& record) {
     const std::size_t added = end - (grows ? indexed_.valueEnd() : 0);
     chunks_.reserve(chunks_.size() + added / (2 * kChunk) + stored.size() + 1);
     blocks_.reserve(blocks_.size() + added / (2 * kChunk * kBlock) + stored.size() + 1);
+    limits_.reserve(blocks_.capacity());
     for (std::size_t i = from; i < stored.size(); ++i) {
         const std::size_t runEnd = i + 1 < stored.size() ? stored[i + 1].start : end;
         indexRun(record, i, runEnd);
@@ -83,6 +86,7 @@ void RecordIndex::indexRun(const PictureRecord& record, std::size_t runIndex, st
         const std::size_t whole = entry->segments / kChunk;
         chunks_.resize(entry->firstChunk + whole);
         blocks_.resize(entry->firstBlock + whole / kBlock);
+        limits_.resize(blocks_.size());
         entry->segments = whole * kChunk;
     } else {
         runs_.push_back({run.start, 0, run.kind, chunks_.size(), blocks_.size()});
@@ -111,7 +115,35 @@ void RecordIndex::indexRun(const PictureRecord& record, std::size_t runIndex, st
             longest = std::max(longest, std::max(dx, dy));
             length += std::sqrt(dx * dx + dy * dy);
         };
-        if (run.kind == RecordKind::Polyline) {
+        if (run.kind == RecordKind::Polyline && n == kChunk) {
+            // A whole chunk of a polyline, the bulk of a large record: the steps and lengths of
+            // its segments side by side (vector code), its points' box read once each. The
+            // values come out as take() gives them: the same comparisons, the same order of
+            // adding up the lengths.
+            const float* p = v + 2 * s;
+            // The values are read once, in order, and usually not from the cache.
+            __builtin_prefetch(p + 512);
+            float xs[kChunk + 1], ys[kChunk + 1], steps[kChunk], lengths[kChunk];
+            for (std::size_t k = 0; k <= kChunk; ++k) {
+                xs[k] = p[2 * k];
+                ys[k] = p[2 * k + 1];
+            }
+            for (std::size_t k = 0; k < kChunk; ++k) {
+                const float dx = std::fabs(xs[k + 1] - xs[k]), dy = std::fabs(ys[k + 1] - ys[k]);
+                steps[k] = std::max(dx, dy);
+                lengths[k] = std::sqrt(dx * dx + dy * dy);
+            }
+            for (std::size_t k = 0; k <= kChunk; ++k) {
+                box.left = std::min(box.left, xs[k]);
+                box.right = std::max(box.right, xs[k]);
+                box.bottom = std::min(box.bottom, ys[k]);
+                box.top = std::max(box.top, ys[k]);
+            }
+            for (std::size_t k = 0; k < kChunk; ++k) {
+                longest = std::max(longest, steps[k]);
+                length += lengths[k];
+            }
+        } else if (run.kind == RecordKind::Polyline) {
             const float* p = v + 2 * s;
             for (std::size_t k = 0; k < n; ++k, p += 2) take(p[0], p[1], p[2], p[3]);
         } else {
@@ -125,10 +157,22 @@ void RecordIndex::indexRun(const PictureRecord& record, std::size_t runIndex, st
     const std::size_t chunkCount = chunks_.size() - entry->firstChunk;
     for (std::size_t b = blocks_.size() - entry->firstBlock; b * kBlock < chunkCount; ++b) {
         Box box = noBox();
+        BlockLimits most;
         const std::size_t first = entry->firstChunk + b * kBlock;
         const std::size_t last = std::min(first + kBlock, chunks_.size());
-        for (std::size_t k = first; k < last; ++k) widen(box, chunks_[k].box);
+        for (std::size_t k = first; k < last; ++k) {
+            const Chunk& c = chunks_[k];
+            widen(box, c.box);
+            // Not finite values make the longest step infinite, and so the block's.
+            most.longestStep = std::max(most.longestStep, c.longestStep);
+            most.longestChunk = std::max(most.longestChunk, c.length);
+            const float w = c.box.right - c.box.left, h = c.box.top - c.box.bottom;
+            most.widestChunk = std::max(most.widestChunk, w * w + h * h);
+        }
+        // Whole when it holds kBlock chunks of kChunk segments each.
+        most.whole = last - first == kBlock && (last - entry->firstChunk) * kChunk <= segments;
         blocks_.push_back(box);
+        limits_.push_back(most);
     }
 }
 

@@ -37,6 +37,15 @@ class RecordIndex {
         float length = 0;
         float longestStep = 0;
     };
+    // The largest values among a block's chunks, so that a view can tell at once that every
+    // chunk of it is drawn the same way: the longest step, the longest chunk, the largest
+    // square of a chunk's box's diagonal (mm^2), and whether every chunk holds kChunk segments.
+    struct BlockLimits {
+        float longestStep = 0;
+        float longestChunk = 0;
+        float widestChunk = 0;
+        bool whole = false;
+    };
     struct RunEntry {
         std::size_t start = 0;     // the run's first value in the record
         std::size_t segments = 0;  // indexed so far
@@ -57,6 +66,7 @@ class RecordIndex {
     const std::vector<RunEntry>& runs() const { return runs_; }
     const std::vector<Chunk>& chunks() const { return chunks_; }
     const std::vector<Box>& blocks() const { return blocks_; }
+    const std::vector<BlockLimits>& blockLimits() const { return limits_; }
     // The values one segment of `kind` advances by.
     static std::size_t stepOf(RecordKind kind) { return kind == RecordKind::Polyline ? 2 : 4; }
 
@@ -76,6 +86,7 @@ class RecordIndex {
     std::vector<std::uint32_t> entryOfRun_;
     std::vector<Chunk> chunks_;
     std::vector<Box> blocks_;
+    std::vector<BlockLimits> limits_;  // one for each of blocks_
     static constexpr std::uint32_t kNone = ~std::uint32_t{0};
 };
 
