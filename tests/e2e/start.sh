@@ -14,7 +14,7 @@ xvfb=""
 app=""
 cleanup() {
     [ -n "$app" ] && kill "$app" 2>/dev/null || true
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+    stop_xvfb
 }
 trap cleanup EXIT
 start_xvfb || { echo "no virtual display could be started"; exit 1; }
@@ -34,9 +34,20 @@ if [ "$lang" = en ]; then
 else
     splash_title="绘卷功课" main_title="墨砚画板"
 fi
-env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$program" ${lang:+--lang "$lang"} \
-    >"$work/program.log" 2>&1 &
-app=$!
+# A program that finds no server behind a display that just took a client is started again on
+# a new display, once or twice, saying so: what is tested here is the program, not Xvfb.
+for attempt in 1 2 3; do
+    env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$program" ${lang:+--lang "$lang"} \
+        >"$work/program.log" 2>&1 &
+    app=$!
+    sleep 1
+    kill -0 "$app" 2>/dev/null || ! grep -q "DISPLAY=" "$work/program.log" || [ $attempt = 3 ] &&
+        break
+    echo "the program could not reach $DISPLAY ($(cat "$work/program.log")); a client now" \
+        "$(xdotool getdisplaygeometry >/dev/null 2>&1 && echo can || echo cannot)" >&2
+    stop_xvfb
+    start_xvfb || { echo "no virtual display could be started"; exit 1; }
+done
 
 # The visible window whose name matches $1, waited for up to ${2:-20} s; says why when there is
 # none: the program ended, or it is running but showed no such window.
