@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QVector>
 #include <functional>
+#include <optional>
 
 #include "canvas/Canvas.h"
 
@@ -46,6 +47,12 @@ class RasterCanvas : public Canvas {
 
     // The kept picture, with everything drawn so far painted in.
     const QImage& image();
+    // Until something is drawn the picture is one colour and no image is kept for it (a fresh
+    // window need not clear 2.4 MB it may never draw on): that colour, or none once there is an
+    // image. A view may paint the colour in place of image().
+    std::optional<QColor> plainColor() const;
+    // The picture's size in pixels, with or without an image.
+    QSize size() const;
 
     // Paints what is pending and returns the pixel rectangle touched since the last flush.
     QRect flush();
@@ -95,14 +102,18 @@ class RasterCanvas : public Canvas {
     void drawPendingLines();
     void touch(double x1, double y1, double x2, double y2);
     QRgb* pixels() {
-        if (!pixels_) pixels_ = reinterpret_cast<QRgb*>(image_.bits());
+        if (!pixels_) pixels_ = reinterpret_cast<QRgb*>(surface().bits());
         return pixels_;
     }
+    // The image, made and filled with the plain colour on first use.
+    QImage& surface();
     // Qt's painting is done for now: leave the processor's vector state clean for our own
     // arithmetic (see cleanUpperVectorState).
     void endQtWork();
 
+    // Null until first drawn on (or read), while the picture is plain_ throughout.
     QImage image_;
+    QColor plain_;
     QPainter painter_;
     PenKey penKey_{};
     bool penSet_ = false;

@@ -25,10 +25,37 @@ AutosaveClaim::AutosaveClaim(QString folder) {
     if (folder.isEmpty())
         folder =
             QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + "/autosave";
+    path_ = QDir(folder).absoluteFilePath(QString("autosave-%1-%2.moyan")
+                                              .arg(QCoreApplication::applicationPid())
+                                              .arg(QDateTime::currentMSecsSinceEpoch()));
+    // Each lock taken is synced to disk, which on a busy disk takes longer than the rest of the
+    // start together; the window need not wait for it.
+    worker_ = std::thread([this, folder] { claim(folder); });
+}
+
+AutosaveClaim::~AutosaveClaim() { settle(); }
+
+void AutosaveClaim::settle() {
+    if (worker_.joinable()) worker_.join();
+}
+
+const QStringList& AutosaveClaim::leftBehind() {
+    settle();
+    return leftBehind_;
+}
+
+void AutosaveClaim::claim(const QString& folder) {
     QDir().mkpath(folder);
-    QDir dir(folder);
-    QFileInfoList found = dir.entryInfoList({"autosave-*.moyan"}, QDir::Files, QDir::Time);
-    for (const QFileInfo& f : found) {
+    const QDir dir(folder);
+    // Names are matched here rather than by QDir's wildcards, which compile a regular expression
+    // (and load its library's pages) at every start.
+    const QFileInfoList files = dir.entryInfoList(QDir::Files, QDir::Time);
+    auto named = [](const QFileInfo& f, const QString& ending) {
+        const QString name = f.fileName();
+        return name.startsWith(QLatin1String("autosave-")) && name.endsWith(ending);
+    };
+    for (const QFileInfo& f : files) {
+        if (!named(f, QStringLiteral(".moyan")) || f.absoluteFilePath() == path_) continue;
         // A lock that can be taken belongs to no running program.
         QLockFile lock(lockOf(f.absoluteFilePath()));
         lock.setStaleLockTime(0);
@@ -38,22 +65,18 @@ AutosaveClaim::AutosaveClaim(QString folder) {
         }
     }
     // Locks of runs that ended before writing any autosave have nothing to offer.
-    for (const QFileInfo& f : dir.entryInfoList({"autosave-*.moyan.lock"}, QDir::Files)) {
+    for (const QFileInfo& f : files) {
+        if (!named(f, QStringLiteral(".moyan.lock"))) continue;
         const QString autosave = f.absoluteFilePath().chopped(5);
-        if (QFileInfo::exists(autosave)) continue;
+        if (autosave == path_ || QFileInfo::exists(autosave)) continue;
         QLockFile lock(f.absoluteFilePath());
         lock.setStaleLockTime(0);
         if (lock.tryLock(0)) lock.unlock();  // removes the lock file
     }
-    path_ = dir.absoluteFilePath(QString("autosave-%1-%2.moyan")
-                                     .arg(QCoreApplication::applicationPid())
-                                     .arg(QDateTime::currentMSecsSinceEpoch()));
     lock_ = std::make_unique<QLockFile>(lockOf(path_));
     lock_->setStaleLockTime(0);
     lock_->tryLock(0);
 }
-
-AutosaveClaim::~AutosaveClaim() = default;
 
 void AutosaveClaim::forget(const QString& autosave) {
     QFile::remove(autosave);

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <thread>
 
 namespace moyan {
 
@@ -16,20 +17,27 @@ class Form1;
 class AutosaveClaim {
   public:
     // Claims a fresh autosave in `folder` (the application-data folder when empty) for this
-    // run. The autosaves left behind are listed before this run's is claimed.
+    // run. The autosaves left behind are listed before this run's is claimed; both happen on a
+    // thread of their own, which leftBehind() and the end wait for.
     explicit AutosaveClaim(QString folder = {});
     ~AutosaveClaim();
+    AutosaveClaim(const AutosaveClaim&) = delete;
+    AutosaveClaim& operator=(const AutosaveClaim&) = delete;
 
     const QString& path() const { return path_; }
     // Autosaves of earlier runs that ended abnormally, newest first.
-    const QStringList& leftBehind() const { return leftBehind_; }
+    const QStringList& leftBehind();
     // Removes an autosave left behind, with its lock.
     static void forget(const QString& autosave);
 
   private:
+    void claim(const QString& folder);
+    void settle();
+
     QString path_;
     QStringList leftBehind_;
     std::unique_ptr<QLockFile> lock_;
+    std::thread worker_;
 };
 
 // Once the main window shows: each autosave left behind is offered for recovery ("恢复" /
