@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <system_error>
 
 #include "shell/DrawingCommands.h"
 #include "ui/mainwindow/Form1.h"
@@ -28,9 +29,13 @@ AutosaveClaim::AutosaveClaim(QString folder) {
     path_ = QDir(folder).absoluteFilePath(QString("autosave-%1-%2.moyan")
                                               .arg(QCoreApplication::applicationPid())
                                               .arg(QDateTime::currentMSecsSinceEpoch()));
-    // Each lock taken is synced to disk, which on a busy disk takes longer than the rest of the
-    // start together; the window need not wait for it.
-    worker_ = std::thread([this, folder] { claim(folder); });
+    // Each lock taken or cleared is synced to disk, which on a busy disk holds a start up for
+    // twenty milliseconds and more; the window need not wait for it.
+    try {
+        worker_ = std::thread([this, folder] { claim(folder); });
+    } catch (const std::system_error&) {
+        claim(folder);  // no thread to be had: claimed before going on, as it must be
+    }
 }
 
 AutosaveClaim::~AutosaveClaim() { settle(); }
