@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTimer>
 #include <system_error>
 
 #include "shell/DrawingCommands.h"
@@ -49,6 +50,20 @@ const QStringList& AutosaveClaim::leftBehind() {
     return leftBehind_;
 }
 
+void AutosaveClaim::whenClaimed(QObject* context, std::function<void()> then) {
+    auto* check = new QTimer(context);
+    check->setSingleShot(true);
+    QObject::connect(check, &QTimer::timeout, context, [this, check, then = std::move(then)] {
+        if (!claimed_.load()) {
+            check->start(5);
+            return;
+        }
+        check->deleteLater();
+        then();
+    });
+    check->start(0);
+}
+
 void AutosaveClaim::claim(const QString& folder) {
     QDir().mkpath(folder);
     const QDir dir(folder);
@@ -81,6 +96,7 @@ void AutosaveClaim::claim(const QString& folder) {
     lock_ = std::make_unique<QLockFile>(lockOf(path_));
     lock_->setStaleLockTime(0);
     lock_->tryLock(0);
+    claimed_ = true;
 }
 
 void AutosaveClaim::forget(const QString& autosave) {

@@ -4,8 +4,12 @@
 #include <QLockFile>
 #include <QString>
 #include <QStringList>
+#include <atomic>
+#include <functional>
 #include <memory>
 #include <thread>
+
+class QObject;
 
 namespace moyan {
 
@@ -27,6 +31,10 @@ class AutosaveClaim {
     const QString& path() const { return path_; }
     // Autosaves of earlier runs that ended abnormally, newest first.
     const QStringList& leftBehind();
+    // Runs `then` from the event loop of `context`'s thread once the claim is done, at the
+    // earliest when that loop next runs. The loop is not held up meanwhile: a new window is
+    // mapped only when it next waits.
+    void whenClaimed(QObject* context, std::function<void()> then);
     // Removes an autosave left behind, with its lock.
     static void forget(const QString& autosave);
 
@@ -37,6 +45,7 @@ class AutosaveClaim {
     QString path_;
     QStringList leftBehind_;
     std::unique_ptr<QLockFile> lock_;
+    std::atomic<bool> claimed_{false};
     std::thread worker_;
 };
 
