@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
 #include <QLocale>
-#include <QTimer>
 #include <cstdio>
 #include <memory>
 
@@ -54,7 +53,7 @@ int main(int argc, char* argv[]) {
         form->startAutosave(autosave.path());
         form->show();
         form->activateWindow();
-        QTimer::singleShot(0, form.get(), [&form, &commandLine, &autosave] {
+        autosave.whenClaimed(form.get(), [&form, &commandLine, &autosave] {
             moyan::offerRecovery(*form, autosave.leftBehind());
             if (!commandLine.file.empty()) form->openFile(QString::fromStdString(commandLine.file));
         });

@@ -170,14 +170,8 @@ QFont toQFont(const TextFont& f) {
     return font;
 }
 
-RasterCanvas::RasterCanvas() : image_(M::kWidthPx, M::kHeightPx, QImage::Format_RGB32) {
-    // Stamped patterns step from row to row by the image's row length.
-    Q_ASSERT(image_.bytesPerLine() == kRowPixels * 4);
-    image_.setDotsPerMeterX(kDotsPerMeter96);
-    image_.setDotsPerMeterY(kDotsPerMeter96);
-    image_.fill(toQColor(backgroundColor()));
+RasterCanvas::RasterCanvas() : plain_(toQColor(backgroundColor())) {
     pendingLines_.reserve(kMaxPendingLines);
-    endQtWork();
 }
 
 RasterCanvas::~RasterCanvas() {
@@ -186,6 +180,28 @@ RasterCanvas::~RasterCanvas() {
 
 const QImage& RasterCanvas::image() {
     flush();
+    return surface();
+}
+
+std::optional<QColor> RasterCanvas::plainColor() const {
+    if (image_.isNull()) return plain_;
+    return std::nullopt;
+}
+
+QSize RasterCanvas::size() const {
+    return image_.isNull() ? QSize(M::kWidthPx, M::kHeightPx) : image_.size();
+}
+
+QImage& RasterCanvas::surface() {
+    if (image_.isNull()) {
+        image_ = QImage(M::kWidthPx, M::kHeightPx, QImage::Format_RGB32);
+        // Stamped patterns step from row to row by the image's row length.
+        Q_ASSERT(image_.bytesPerLine() == kRowPixels * 4);
+        image_.setDotsPerMeterX(kDotsPerMeter96);
+        image_.setDotsPerMeterY(kDotsPerMeter96);
+        image_.fill(plain_);
+        endQtWork();
+    }
     return image_;
 }
 
@@ -202,12 +218,12 @@ QRect RasterCanvas::flush() {
     const double margin = drawWidth() + 2.0;
     const QRectF touched(QPointF(minX_ - margin, minY_ - margin),
                          QPointF(maxX_ + margin, maxY_ + margin));
-    return touched.toAlignedRect().intersected(image_.rect());
+    return touched.toAlignedRect().intersected(QRect(QPoint(0, 0), size()));
 }
 
 QPainter& RasterCanvas::painter() {
     if (!painter_.isActive()) {
-        painter_.begin(&image_);
+        painter_.begin(&surface());
         painter_.setRenderHint(QPainter::Antialiasing, false);
         penSet_ = false;
     }
@@ -563,11 +579,15 @@ void RasterCanvas::doClear(Color background) {
     pendingLines_.clear();
     if (painter_.isActive()) painter_.end();
     penSet_ = false;
-    image_.fill(toQColor(background));
+    if (image_.isNull()) {
+        plain_ = toQColor(background);
+    } else {
+        image_.fill(toQColor(background));
+        endQtWork();
+    }
     pixels_ = nullptr;
-    endQtWork();
     lastEndValid_ = false;
-    touch(0, 0, image_.width(), image_.height());
+    touch(0, 0, size().width(), size().height());
 }
 
 std::shared_ptr<const SurfaceSnapshot> RasterCanvas::doSnapshot() const {
@@ -578,7 +598,7 @@ std::shared_ptr<const SurfaceSnapshot> RasterCanvas::doSnapshot() const {
     self.endQtWork();
     self.penSet_ = false;
     self.pixels_ = nullptr;
-    return std::make_shared<ImageSnapshot>(image_);
+    return std::make_shared<ImageSnapshot>(self.surface());
 }
 
 void RasterCanvas::doRestore(const SurfaceSnapshot& s) {
@@ -588,7 +608,7 @@ void RasterCanvas::doRestore(const SurfaceSnapshot& s) {
     image_ = static_cast<const ImageSnapshot&>(s).image;
     pixels_ = nullptr;
     lastEndValid_ = false;
-    touch(0, 0, image_.width(), image_.height());
+    touch(0, 0, size().width(), size().height());
 }
 
 void RasterCanvas::doLoadPixels(const PicturePixels& p) {
@@ -596,8 +616,8 @@ void RasterCanvas::doLoadPixels(const PicturePixels& p) {
     if (painter_.isActive()) painter_.end();
     penSet_ = false;
     QImage fresh(p.width, p.height, QImage::Format_RGB32);
-    fresh.setDotsPerMeterX(image_.dotsPerMeterX());
-    fresh.setDotsPerMeterY(image_.dotsPerMeterY());
+    fresh.setDotsPerMeterX(kDotsPerMeter96);
+    fresh.setDotsPerMeterY(kDotsPerMeter96);
     for (int y = 0; y < p.height; ++y) {
         auto* row = reinterpret_cast<QRgb*>(fresh.scanLine(y));
         const std::uint32_t* from = p.rgb.data() + std::size_t(y) * p.width;
@@ -606,7 +626,7 @@ void RasterCanvas::doLoadPixels(const PicturePixels& p) {
     image_ = std::move(fresh);
     pixels_ = nullptr;
     lastEndValid_ = false;
-    touch(0, 0, image_.width(), image_.height());
+    touch(0, 0, size().width(), size().height());
 }
 
 }  // namespace moyan

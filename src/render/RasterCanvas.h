@@ -8,6 +8,7 @@
 #include <QVector>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "canvas/Canvas.h"
@@ -49,6 +50,12 @@ class RasterCanvas : public Canvas {
 
     // The kept picture, with everything drawn so far painted in.
     const QImage& image();
+    // Until something is drawn the picture is one colour and no image is kept for it (a fresh
+    // window need not clear 2.4 MB it may never draw on): that colour, or none once there is an
+    // image. A view may paint the colour in place of image().
+    std::optional<QColor> plainColor() const;
+    // The picture's size in pixels, with or without an image.
+    QSize size() const;
 
     // Paints what is pending and returns the pixel rectangle touched since the last flush.
     QRect flush();
@@ -102,14 +109,18 @@ class RasterCanvas : public Canvas {
     void drawHairlinesOneByOne(const float* xy, std::size_t count, Color c);
     void touch(double x1, double y1, double x2, double y2);
     QRgb* pixels() {
-        if (!pixels_) pixels_ = reinterpret_cast<QRgb*>(image_.bits());
+        if (!pixels_) pixels_ = reinterpret_cast<QRgb*>(surface().bits());
         return pixels_;
     }
+    // The image, made and filled with the plain colour on first use.
+    QImage& surface();
     // Qt's painting is done for now: leave the processor's vector state clean for our own
     // arithmetic (see cleanUpperVectorState).
     void endQtWork();
 
+    // Null until first drawn on (or read), while the picture is plain_ throughout.
     QImage image_;
+    QColor plain_;
     QPainter painter_;
     PenKey penKey_{};
     bool penSet_ = false;

@@ -2,6 +2,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <atomic>
 
 #include "document/DrawingFile.h"
@@ -106,6 +107,30 @@ TEST_F(AutosaveTest, AnAutosaveLeftBehindIsOfferedOnceAndRecoveredUnsaved) {
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("autosave-1-1.moyan")));
     AutosaveClaim third(dir.path());
     EXPECT_TRUE(third.leftBehind().isEmpty());
+}
+
+// The claim runs beside the window's making; what waits for it runs from the event loop, never
+// from within the call, once the claim has looked and taken its own lock.
+TEST_F(AutosaveTest, WhatWaitsForTheClaimRunsOnceItIsDone) {
+    QFile junk(dir.filePath("autosave-3-3.moyan"));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("x");
+    junk.close();
+    AutosaveClaim claim(dir.path());
+    int runs = 0;
+    QStringList seen;
+    bool ownLockHeld = false;
+    claim.whenClaimed(form.get(), [&] {
+        ++runs;
+        seen = claim.leftBehind();
+        ownLockHeld = QFileInfo::exists(claim.path() + ".lock");
+    });
+    EXPECT_EQ(runs, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(runs, 1, 3000);
+    EXPECT_EQ(seen, QStringList{dir.filePath("autosave-3-3.moyan")});
+    EXPECT_TRUE(ownLockHeld);
+    QTest::qWait(30);
+    EXPECT_EQ(runs, 1);
 }
 
 TEST_F(AutosaveTest, NotRecoveringRemovesTheAutosaveAndKeepsTheDrawing) {

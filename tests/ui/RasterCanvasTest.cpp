@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "render/RasterCanvas.h"
-
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "canvas/CanvasMapping.h"
+#include "render/RasterCanvas.h"
 
 namespace moyan {
 namespace {
@@ -64,8 +65,10 @@ TEST(RasterCanvas, LineStylesArePatternsAndTransparentDrawsNothing) {
         std::int16_t style;
         bool gaps;
         bool anything;
-    } cases[] = {{kSolid, false, true}, {kDash, true, true}, {kDot, true, true}, {kDashDot, true, true},
-                 {kDashDotDot, true, true}, {kTransparent, false, false}, {kInsideSolid, false, true}};
+    } cases[] = {{kSolid, false, true},      {kDash, true, true},
+                 {kDot, true, true},         {kDashDot, true, true},
+                 {kDashDotDot, true, true},  {kTransparent, false, false},
+                 {kInsideSolid, false, true}};
     for (auto tc : cases) {
         RasterCanvas c;
         c.setDrawStyle(tc.style);
@@ -93,6 +96,41 @@ TEST(RasterCanvas, SettingTheBackgroundClearsAtOnce) {
     c.setBackgroundColor(rgb(0, 0, 255));
     EXPECT_EQ(c.image().pixel(qRound(M::toPixelX(5)), qRound(M::toPixelY(5))), qRgb(0, 0, 255));
     EXPECT_EQ(c.currentX(), 0.0f);
+}
+
+// A fresh canvas is one colour and keeps no image for it; whatever draws on it or reads it gets
+// the image, filled with that colour.
+TEST(RasterCanvas, KeepsNoImageUntilDrawnOnOrRead) {
+    struct Case {
+        const char* what;
+        std::function<void(RasterCanvas&)> use;
+    };
+    const Case cases[] = {
+        {"a line", [](RasterCanvas& c) { c.drawLine(-10, -10, 10, 10, kWhite); }},
+        {"a short line", [](RasterCanvas& c) { c.drawLine(0, 0, 0.5f, 0.5f, kWhite); }},
+        {"a point", [](RasterCanvas& c) { c.plotPoint(1, 1, kWhite); }},
+        {"a circle", [](RasterCanvas& c) { c.drawCircle(0, 0, 0.5f, kWhite); }},
+        {"text", [](RasterCanvas& c) { c.printText("墨"); }},
+        {"a snapshot", [](RasterCanvas& c) { (void)c.snapshot(); }},
+        {"the image", [](RasterCanvas& c) { (void)c.image(); }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        RasterCanvas c;
+        ASSERT_EQ(c.plainColor(), QColor(0, 0, 0));
+        EXPECT_EQ(c.size(), QSize(973, 629));
+        // Cleared before anything is drawn: still plain, in the new colour, all of it touched.
+        c.setBackgroundColor(rgb(0, 0, 255));
+        ASSERT_EQ(c.plainColor(), QColor(0, 0, 255));
+        EXPECT_EQ(c.flush(), QRect(0, 0, 973, 629));
+        k.use(c);
+        EXPECT_FALSE(c.plainColor().has_value());
+        const QImage& img = c.image();
+        EXPECT_EQ(img.size(), QSize(973, 629));
+        EXPECT_EQ(img.dotsPerMeterX(), 3780);
+        EXPECT_EQ(img.pixel(0, 0), qRgb(0, 0, 255));
+        EXPECT_EQ(img.pixel(972, 628), qRgb(0, 0, 255));
+    }
 }
 
 TEST(RasterCanvas, PrintTextIsTransparentAndStartsAtTheCurrentPosition) {

@@ -154,6 +154,23 @@ TEST_F(ViewTest, OneToOneShowsTheKeptPicturePixelForPixel) {
     }
 }
 
+// A new window's canvas is still one colour and is shown without an image being made for it,
+// with the pixels that image would have.
+TEST_F(ViewTest, AFreshCanvasIsShownAsItsImageWouldBe) {
+    for (const Color background : {kBlack, rgb(0, 0, 255)}) {
+        newWindow();
+        RasterCanvas& canvas = form->canvas();
+        canvas.setBackgroundColor(background);
+        ASSERT_TRUE(canvas.plainColor().has_value());
+        const QImage plain = shown();
+        ASSERT_TRUE(canvas.plainColor().has_value());
+        const QImage kept = canvas.image().convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(canvas.plainColor().has_value());
+        EXPECT_EQ(plain, kept);
+        EXPECT_EQ(shown(), kept);
+    }
+}
+
 struct InputCase {
     double zoom, panX, panY;
 };

@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QHash>
+#include <QList>
 #include <QMenu>
 #include <QPushButton>
 #include <QWidget>
@@ -212,13 +214,28 @@ constexpr Tooltip kTooltips[] = {
 };
 
 void applyTo(QWidget& window) {
-    for (const Tooltip& t : kTooltips) {
-        const QString text = QCoreApplication::translate("Tooltips", t.text);
-        if (auto* button = window.findChild<QPushButton*>(t.objectName)) button->setToolTip(text);
-        for (QAction* action : window.findChildren<QAction*>(t.objectName))
-            action->setToolTip(text);
+    // One walk over the window's objects and a look-up per tooltip, rather than two searches of
+    // the whole window for each of the tooltips.
+    QHash<QString, QList<QObject*>> named;
+    QList<QMenu*> menus;
+    for (QObject* o : window.findChildren<QObject*>()) {
+        if (qobject_cast<QPushButton*>(o) || qobject_cast<QAction*>(o))
+            named[o->objectName()].append(o);
+        else if (auto* menu = qobject_cast<QMenu*>(o))
+            menus.append(menu);
     }
-    for (QMenu* menu : window.findChildren<QMenu*>()) menu->setToolTipsVisible(true);
+    for (const Tooltip& t : kTooltips) {
+        const auto found = named.constFind(QString::fromLatin1(t.objectName));
+        if (found == named.cend()) continue;
+        const QString text = QCoreApplication::translate("Tooltips", t.text);
+        for (QObject* o : *found) {
+            if (auto* button = qobject_cast<QPushButton*>(o))
+                button->setToolTip(text);
+            else
+                static_cast<QAction*>(o)->setToolTip(text);
+        }
+    }
+    for (QMenu* menu : menus) menu->setToolTipsVisible(true);
 }
 
 // Gives the tooltips again when they may have been lost or have changed language.

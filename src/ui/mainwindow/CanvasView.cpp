@@ -163,10 +163,9 @@ void CanvasView::paintEvent(QPaintEvent* e) {
 }
 
 void CanvasView::paintPicture(QPainter& p, const QRect& dirty) {
-    const QImage& img = canvas_.image();
     const qreal dpr = devicePixelRatioF();
     const PictureRecord& record = canvas_.record();
-    const QRect pictureRect(QPoint(kBorder, kBorder), img.size());
+    const QRect pictureRect(QPoint(kBorder, kBorder), canvas_.size());
     const bool pictureFills = QRect(QPoint(kBorder, kBorder), viewSize()) == pictureRect;
     if (view_.isIdentity() && dpr == 1.0) {
         // The kept picture itself, pixel for pixel; the plane around it when the view is larger.
@@ -174,7 +173,11 @@ void CanvasView::paintPicture(QPainter& p, const QRect& dirty) {
             p.drawImage(QPoint(kBorder, kBorder),
                         viewImage_.update(record, view_, viewSize(), dpr));
         const QRect target = dirty.intersected(pictureRect);
-        p.drawImage(target, img, target.translated(-kBorder, -kBorder));
+        // The same pixels as the image would give, without making one for a plain picture.
+        if (const auto plain = canvas_.plainColor())
+            p.fillRect(target, *plain);
+        else
+            p.drawImage(target, canvas_.image(), target.translated(-kBorder, -kBorder));
         return;
     }
     if (record.incomplete()) {
@@ -184,7 +187,7 @@ void CanvasView::paintPicture(QPainter& p, const QRect& dirty) {
         p.save();
         p.translate(kBorder + view_.offsetX(), kBorder + view_.offsetY());
         p.scale(view_.zoom(), view_.zoom());
-        p.drawImage(QPoint(0, 0), img);
+        p.drawImage(QPoint(0, 0), canvas_.image());
         p.restore();
         return;
     }
