@@ -27,6 +27,11 @@ struct AutosaveTest : FormFixture {
         typePoint("30", "20");
     }
     QString autosavePath() const { return dir.filePath("autosave-test.moyan"); }
+    // An autosave left behind by a run that ended abnormally (no lock beside it).
+    bool leaveAutosave(const QString& name) {
+        QFile f(dir.filePath(name));
+        return f.open(QIODevice::WriteOnly) && f.write("x") == 1;
+    }
 };
 
 TEST_F(AutosaveTest, ACompletedCommandIsWrittenOffTheWindowsThreadAndAnOrderlyEndRemovesIt) {
@@ -112,10 +117,7 @@ TEST_F(AutosaveTest, AnAutosaveLeftBehindIsOfferedOnceAndRecoveredUnsaved) {
 // The claim runs beside the window's making; what waits for it runs from the event loop, never
 // from within the call, once the claim has looked and taken its own lock.
 TEST_F(AutosaveTest, WhatWaitsForTheClaimRunsOnceItIsDone) {
-    QFile junk(dir.filePath("autosave-3-3.moyan"));
-    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
-    junk.write("x");
-    junk.close();
+    ASSERT_TRUE(leaveAutosave("autosave-3-3.moyan"));
     AutosaveClaim claim(dir.path());
     int runs = 0;
     QStringList seen;
@@ -134,10 +136,7 @@ TEST_F(AutosaveTest, WhatWaitsForTheClaimRunsOnceItIsDone) {
 }
 
 TEST_F(AutosaveTest, NotRecoveringRemovesTheAutosaveAndKeepsTheDrawing) {
-    QFile junk(dir.filePath("autosave-2-2.moyan"));
-    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
-    junk.write("x");
-    junk.close();
+    ASSERT_TRUE(leaveAutosave("autosave-2-2.moyan"));
     AutosaveClaim claim(dir.path());
     ASSERT_EQ(claim.leftBehind().size(), 1);
     drawLine();
