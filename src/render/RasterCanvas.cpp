@@ -250,7 +250,16 @@ void RasterCanvas::usePen(Color c, bool solid) {
 
 void RasterCanvas::drawPendingLines() {
     if (pendingLines_.isEmpty()) return;
-    painter().drawLines(pendingLines_);
+    // Qt's hairline stroker writes an opaque pen's pixels straight into the image only when the
+    // painter holds a rectangular clip of its own; without one it hands every pixel to the
+    // clipping blend as a span of its own, several times slower for a long line. The clip is
+    // the image itself, which is where the stroker clips anyway, so the pixels are the same.
+    // Wider pens are filled by another rasteriser, which gains nothing from it.
+    QPainter& p = painter();
+    const bool hairline = penKey_.width == 1;
+    if (hairline) p.setClipRect(image_.rect());
+    p.drawLines(pendingLines_);
+    if (hairline) p.setClipping(false);
     pendingLines_.clear();
     endQtWork();
 }
