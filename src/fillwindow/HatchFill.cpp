@@ -200,6 +200,16 @@ void sortRunsByX(std::vector<HatchPoint>& points, std::vector<HatchPoint>& spare
     }
 }
 
+// Edges joining the sweep (any order) taken into the ones already in it (ascending), which
+// stay ascending: the crossings are found edge by edge in outline order.
+void joinInOrder(std::vector<int>& in, std::vector<int>& joining, std::vector<int>& spare) {
+    if (joining.empty()) return;
+    std::sort(joining.begin(), joining.end());
+    spare.clear();
+    std::merge(in.begin(), in.end(), joining.begin(), joining.end(), std::back_inserter(spare));
+    in.swap(spare);
+}
+
 // The edges a line can meet, for lines taken in order of rising intercept: an edge joins when
 // the lines reach the lower intercept of its ends and leaves once they pass the higher one, so
 // each line looks at the edges it may meet instead of all of them. The range is widened by a
@@ -235,13 +245,7 @@ class EdgeSweep {
             hiOf_[static_cast<std::size_t>(e.first)] = e.hi;
             joining_.push_back(e.first);
         }
-        if (!joining_.empty()) {
-            std::sort(joining_.begin(), joining_.end());
-            merged_.clear();
-            std::merge(active_.begin(), active_.end(), joining_.begin(), joining_.end(),
-                       std::back_inserter(merged_));
-            active_.swap(merged_);
-        }
+        joinInOrder(active_, joining_, merged_);
         return active_;
     }
 
@@ -317,13 +321,7 @@ class BlockCrossings {
             const int i = byLow_[next_].first;
             if (!(edges_[static_cast<std::size_t>(i)].hi < from)) joining_.push_back(i);
         }
-        if (!joining_.empty()) {
-            std::sort(joining_.begin(), joining_.end());
-            merged_.clear();
-            std::merge(current_.begin(), current_.end(), joining_.begin(), joining_.end(),
-                       std::back_inserter(merged_));
-            current_.swap(merged_);
-        }
+        joinInOrder(current_, joining_, merged_);
         // Padded to whole groups of four with edges whose test fails (NaN intercepts).
         const std::size_t count = (current_.size() + 3) / 4 * 4;
         for (auto* v : {&bi_, &bj_, &lowerEnd_, &be_, &slopeGap_})
@@ -439,7 +437,8 @@ HatchOutcome hatchFigure(CommandContext& ctx, float d, float angleDegrees) {
     if (n < 1) return HatchOutcome::Drawn;
     const float k = hatchSlope(angleDegrees);
     const std::vector<float> b = vertexIntercepts(s, k);
-    const auto [bmin, bmax] = interceptRange(b, n);
+    const InterceptRange range = interceptRange(b, n);
+    const float bmin = range.lowest, bmax = range.highest;
     const float lines = std::floor((bmax - bmin) / d);
     // Not a number only when the intercepts overflow single precision: no count of lines fits.
     if (!(lines <= static_cast<float>(kMaxHatchLines))) return HatchOutcome::TooManyLines;
