@@ -83,26 +83,6 @@ bool isSolidHairline(std::int16_t width, std::int16_t style) {
     return width == 1 && (style == kSolid || style == kInsideSolid);
 }
 
-// Most of a hatch's pieces span a pixel or less: the patterns of lines to a neighbouring pixel,
-// looked up once per batch, at (dy + 1) * 3 + dx + 1. A count other than 1 or 2 sends a line
-// the general way.
-struct Near {
-    std::int32_t first, last;
-    std::size_t count;
-};
-void lookUpNearby(HairlineStamps& stamps, std::size_t batch, Near nearby[9]) {
-    for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx) {
-            Near& n = nearby[(dy + 1) * 3 + dx + 1];
-            if (batch < 64) {  // not worth looking up
-                n = {0, 0, 0};
-                continue;
-            }
-            const HairlineStamps::Pattern p = stamps.pattern(dx, dy);
-            n = {p.count ? p.offsets[0] : 0, p.count ? p.offsets[p.count - 1] : 0, p.count};
-        }
-}
-
 // Every canvas image has the same rows, so one set of patterns serves them all. The canvas is
 // drawn on from the GUI thread only.
 constexpr int kRowPixels = M::kWidthPx;
@@ -447,8 +427,6 @@ void RasterCanvas::drawHairlinesOneByOne(const float* xy, std::size_t count, Col
     bool endValid = lastEndValid_;
     int endX = lastEndX_, endY = lastEndY_;
     std::size_t skipped = 0, stamped = 0;
-    Near nearby[9];
-    lookUpNearby(stamps, count, nearby);
     for (const float* l = xy; l != xy + 4 * count; l += 4) {
         const double ax = M::toPixelX(l[0]), ay = M::toPixelY(l[1]);
         const double bx = M::toPixelX(l[2]), by = M::toPixelY(l[3]);
@@ -482,16 +460,6 @@ void RasterCanvas::drawHairlinesOneByOne(const float* xy, std::size_t count, Col
             endY = pby;
             endValid = true;
             QRgb* const first = image + pay * kRowPixels + pax;
-            if (static_cast<unsigned>(dx + 1) < 3 && static_cast<unsigned>(dy + 1) < 3) {
-                const Near& n = nearby[(dy + 1) * 3 + dx + 1];
-                if (n.count - 1 < 2) {
-                    first[n.first] = pen;
-                    first[n.last] = pen;
-                    skipped += onLastEnd;
-                    stamped += !onLastEnd;
-                    continue;
-                }
-            }
             const HairlineStamps::Pattern p = stamps.pattern(dx, dy);
             if (p.count - 1 < 2) {
                 // One or two pixels; on the last end that one is painted already, so painting
