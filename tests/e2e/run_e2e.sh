@@ -34,17 +34,6 @@ type_point() {
     xdotool key Return
     sleep 0.1
 }
-# The one window besides the main window (a box or dialog the last command opened).
-dialog() {
-    local w
-    for _ in $(seq 50); do
-        w=$(xdotool search --onlyvisible --name "." 2>/dev/null | grep -vx "$main" | head -1) || true
-        [ -n "$w" ] && { echo "$w"; return; }
-        sleep 0.1
-    done
-    echo "no dialog opened" >&2
-    return 1
-}
 closed() {
     for _ in $(seq 50); do
         xdotool search --onlyvisible --name "." 2>/dev/null | grep -qx "$1" || return 0

@@ -42,19 +42,9 @@ segment check-segment "$work/zoomed.ppm" $((cx + px)) $((cy + py)) $((cx + px + 
 
 # The saved bitmap: the line from the point under the wheel, a quarter as long; nothing where
 # the clicks' screen distance at 1:1 would have put it.
-main_dialog() {
-    local w
-    for _ in $(seq 50); do
-        w=$(xdotool search --onlyvisible --name "." 2>/dev/null | grep -vx "$main" | head -1) || true
-        [ -n "$w" ] && { echo "$w"; return; }
-        sleep 0.1
-    done
-    echo "no dialog opened" >&2
-    return 1
-}
 bmp="$work/zoomed line.bmp"
 press save
-d=$(main_dialog)
+d=$(dialog)
 sleep 0.5
 xdotool type --delay 20 "$bmp"
 xdotool key Return

@@ -4,7 +4,7 @@
 # virtual X display and the real program on it, goes through the start window and splash to the
 # main window, and finds the drawing area. Leaves `main` (the main window), `app` (the program's
 # process), `cx cy` (the drawing area's top-left corner on the screen) and `ox oy` (the client
-# area's top-left corner), and the helpers shot, click_at and find_window.
+# area's top-left corner), and the helpers shot, click_at, find_window and dialog.
 for tool in Xvfb xdotool import convert python3; do
     command -v "$tool" >/dev/null || { echo "e2e needs $tool"; exit 1; }
 done
@@ -68,6 +68,18 @@ find_window() {
         fi
         sleep 0.1
     done
+}
+
+# The one window besides the main window (a box or dialog the last command opened).
+dialog() {
+    local w
+    for _ in $(seq 50); do
+        w=$(xdotool search --onlyvisible --name "." 2>/dev/null | grep -vx "$main" | head -1) || true
+        [ -n "$w" ] && { echo "$w"; return; }
+        sleep 0.1
+    done
+    echo "no dialog opened" >&2
+    return 1
 }
 
 # The start window gives way to the splash after two seconds; a click on the splash window
