@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 
 #include "ui/startup/AppSetup.h"
@@ -23,11 +23,16 @@ int main(int argc, char** argv) {
         platform += ":configfile=" + QFile::encodeName(screens.fileName());
     }
     qputenv("QT_QPA_PLATFORM", platform);
+    // What the program remembers between runs (recent drawings, dialog folders, the language,
+    // autosaves) goes to a scratch place of this process alone: not the user's, and not one
+    // shared with the other test processes running beside it, whose recent drawings would
+    // otherwise show up in this one's menus.
+    QTemporaryDir home(QDir::tempPath() + "/moyan-ui-tests-home-XXXXXX");
+    if (!home.isValid()) return 2;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath("config")));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath("data")));
     QApplication app(argc, argv);
     moyan::setUpLanguage(app, moyan::Language::Chinese);
-    // What the program remembers between runs (recent drawings, dialog folders) goes to a
-    // scratch place, not the user's settings.
-    QStandardPaths::setTestModeEnabled(true);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
