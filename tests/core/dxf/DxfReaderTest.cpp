@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -239,7 +240,8 @@ TEST(DxfReader, TooManyOperationsAreRefusedNotCut) {
 }
 
 TEST(DxfOpen, AFileThatCannotBeReadChangesNothingAndNamesTheFile) {
-    const auto dir = std::filesystem::temp_directory_path() / "moyan-dxf-open-test";
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("moyan-dxf-open-test-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const std::string bad = (dir / "坏文件.dxf").string();
     {
