@@ -31,7 +31,7 @@ for _ in $(seq "$rounds"); do
     for which in $(printf 'hello\nsized\nmoyan\n' | shuf); do
         case $which in
             hello) line=$("$watch" 1000 build/bench/startup_hello) ;;
-            sized) line=$("$watch" 1000 build/bench/startup_hello --like-moyan 1016 714) ;;
+            sized) line=$("$watch" 1000 build/bench/startup_hello --like-moyan 1016 712) ;;
             moyan) line=$("$watch" 1000 build/moyan --no-intro) ;;
         esac
         echo "$which $line" >>"$results"

@@ -20,6 +20,9 @@ int main(int argc, char* argv[]) {
         font.setPointSizeF(9);
         QApplication::setFont(font);
         hello.setText(QString::fromUtf8("你好，世界"));
+        // Measured before it is shown, as any window laid out around its text is; a window only
+        // resized would meet its fonts after it is mapped.
+        hello.adjustSize();
         hello.resize(std::atoi(argv[2]), std::atoi(argv[3]));
     }
     hello.show();
